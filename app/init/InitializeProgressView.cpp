@@ -12,6 +12,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Slider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
@@ -23,10 +24,6 @@ const std::string* FindInfo(const std::vector<ProgressInfoConfigData>& rows, flo
         if (static_cast<float>(row.MinProgress) <= percent && percent < static_cast<float>(row.MaxProgress))
             return &row.Info;
     return nullptr;
-}
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 template <typename T>
@@ -147,9 +144,9 @@ void InitializeProgressView::OnDestroy() {
 
 void InitializeProgressView::ApplyStateVisibility() {
     const bool initialization = _state == InitializationState::Initialization;
-    SetActive(ObjectOf(_txtProgressInfo), initialization);
-    SetActive(ObjectOf(_txtDownloadSpeed), !initialization);
-    SetActive(_goTxtLoading.Get(), !initialization);
+    UI::Controls::SetShown(ObjectOf(_txtProgressInfo), initialization);
+    UI::Controls::SetShown(ObjectOf(_txtDownloadSpeed), !initialization);
+    UI::Controls::SetShown(_goTxtLoading.Get(), !initialization);
 }
 
 }  // namespace Tessaly::Swishvale::App

@@ -14,13 +14,14 @@
 #include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
+#include "app/TutorialHelper.h"
+#include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
 #include "boxes/presentation/BoxTexts.h"
 #include "framework/core/KMissing.h"
-#include "app/timing/DurationManager.h"
 #include "framework/utilities/KRarityColor.h"
 #include "framework/utilities/util/KTimeUtil.h"
 #include "lobby/application/CurrencyManager.h"
@@ -33,12 +34,12 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "services/application/ads/AdManager.h"
-#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupRegistry.h"
 
@@ -76,10 +77,6 @@ bool IsBoxStepInProgress(int id) {
 
 bool IsBoxPartCompleted() {
     return Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
-}
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
 }
 
 void SetText(Platform::Text* text, std::string value) {
@@ -219,23 +216,23 @@ void BoxInfoPopup::InitContent() {
 }
 
 void BoxInfoPopup::SetState() {
-    SetShown(_references.GoModeUnlock, false);
-    SetShown(_references.GoModeOpenNow, false);
-    SetShown(_references.GoModeForceOpen, false);
+    UI::Controls::SetShown(_references.GoModeUnlock, false);
+    UI::Controls::SetShown(_references.GoModeOpenNow, false);
+    UI::Controls::SetShown(_references.GoModeForceOpen, false);
     const BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "SetState");
     _state = CalculateState(Box().DurationState, boxes != nullptr && boxes->IsAnyBoxInProgress());
     switch (_state) {
         case Data::BoxState::Locked:
-            SetShown(_references.GoModeForceOpen, true);
+            UI::Controls::SetShown(_references.GoModeForceOpen, true);
             break;
         case Data::BoxState::InProgress:
-            SetShown(_references.GoModeOpenNow, true);
-            SetShown(
+            UI::Controls::SetShown(_references.GoModeOpenNow, true);
+            UI::Controls::SetShown(
                 _references.GoOpenNowWithAdContainer,
                 !Application::Helpers::TutorialHelper::IsPartInProgress(Common::TutorialPartId::Box, OWNER));
             break;
         case Data::BoxState::Idle:
-            SetShown(_references.GoModeUnlock, true);
+            UI::Controls::SetShown(_references.GoModeUnlock, true);
             break;
         case Data::BoxState::Unlocked:
             break;
@@ -254,8 +251,8 @@ void BoxInfoPopup::InitState() {
                                   : 0;
             SetPrice(_references.TxtModeForceOpenPrice, price, PriceHex(price, "InitState"));
             const Data::TimedBoxConfigData* config = box.ConfigData();
-            SetShown(_references.GoForceOpenNowWithAdContainer,
-                     config != nullptr && config->Rarity == Common::BoxRarity::Common);
+            UI::Controls::SetShown(_references.GoForceOpenNowWithAdContainer,
+                                   config != nullptr && config->Rarity == Common::BoxRarity::Common);
             break;
         }
         case Data::BoxState::InProgress: {
@@ -325,7 +322,8 @@ void BoxInfoPopup::RefreshEverySecond() {
 }
 
 void BoxInfoPopup::SetWaiting(bool waiting) {
-    for (Platform::SceneObject* object : _references.WaitingResponseArray) SetShown(object, waiting);
+    for (Platform::SceneObject* object : _references.WaitingResponseArray)
+        UI::Controls::SetShown(object, waiting);
 }
 
 // --- buttons ---

@@ -27,6 +27,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupRegistry.h"
 
@@ -40,10 +41,6 @@ using Infrastructure::Services::SpriteResourceProvider;
 namespace Texts = BoxTexts;
 
 constexpr const char* OWNER = "BoxPurchaseInfoPopup";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 bool AllowBuyWithGem(int price, const char* step) {
     const auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, step);
@@ -79,8 +76,8 @@ void BoxPurchaseInfoPopup::Init() {
             }
     }
     InitContent();
-    SetShown(_references.GoButtonsContainer, Data()->AllowPurchase);
-    SetShown(_references.WaitingResponse, false);
+    UI::Controls::SetShown(_references.GoButtonsContainer, Data()->AllowPurchase);
+    UI::Controls::SetShown(_references.WaitingResponse, false);
 }
 
 void BoxPurchaseInfoPopup::InitContent() {
@@ -93,7 +90,7 @@ void BoxPurchaseInfoPopup::InitContent() {
     }
     for (Platform::SceneObject* holder : {_references.GoCommonContainer, _references.GoRareContainer,
                                           _references.GoEpicContainer, _references.GoLegendaryContainer})
-        SetShown(holder, false);
+        UI::Controls::SetShown(holder, false);
     if (!_boxConfigData) {
         Platform::Log::Warning("[{0}] - InitContent: no store box configuration \"{1}\"", OWNER, boxId);
         return;
@@ -125,7 +122,7 @@ void BoxPurchaseInfoPopup::InitContent() {
     }
     if (holder) {
         const std::string hex = Utilities::KRarityColor::GetBoxRarityHex(config.Rarity, false);
-        SetShown(holder->container, true);
+        UI::Controls::SetShown(holder->container, true);
         if (holder->text != nullptr) holder->text->SetText(Texts::BoxRarityText(hex, holder->name));
         if (Platform::Image* border = _references.ImgTitleBorder)
             border->SetColor(Utilities::KRarityColor::GetBoxRarityColor(config.Rarity, false));
@@ -177,7 +174,7 @@ void BoxPurchaseInfoPopup::OnBtnPurchaseClick() {
         Application::Helpers::PopupHelper::ShowNotEnoughGemPopup(price);
         return;
     }
-    SetShown(_references.WaitingResponse, true);
+    UI::Controls::SetShown(_references.WaitingResponse, true);
     auto* purchase = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnBtnPurchaseClick");
     if (purchase == nullptr) return OnPurchaseFailed();
     purchase->PurchaseProduct(_boxStoreProductData->ProductId, _boxStoreProductData->ProductType,
@@ -185,7 +182,7 @@ void BoxPurchaseInfoPopup::OnBtnPurchaseClick() {
 }
 
 void BoxPurchaseInfoPopup::OnPurchaseFailed() {
-    SetShown(_references.WaitingResponse, false);
+    UI::Controls::SetShown(_references.WaitingResponse, false);
 }
 
 void BoxPurchaseInfoPopup::OnAddEvents() {

@@ -18,6 +18,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
@@ -27,10 +28,6 @@ using State = Data::CardBurnItemSlotState;
 using Provider = Infrastructure::Services::SpriteResourceProvider;
 
 constexpr const char* OWNER = "CardBurnMenuItem";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -82,9 +79,9 @@ void CardBurnMenuItem::SetContents(const CardBurnItemData& entry) {
     if (UI::Controls::KButton* button = _references.BtnCard) button->SetInteractable(normal);
     if (BorderedText* count = _references.TxtCount)
         count->SetTextColor(normal ? COUNT_HEX : COUNT_DISABLED_HEX);
-    SetShown(_references.InfoContainer, entry.State != State::Locked);
-    SetShown(_references.LockContainer, entry.State == State::Locked);
-    SetShown(_references.DeactiveContainer, !normal);
+    UI::Controls::SetShown(_references.InfoContainer, entry.State != State::Locked);
+    UI::Controls::SetShown(_references.LockContainer, entry.State == State::Locked);
+    UI::Controls::SetShown(_references.DeactiveContainer, !normal);
 }
 
 void CardBurnMenuItem::SetInteractableByState() {

@@ -22,16 +22,13 @@
 #include "store/presentation/StoreHelper.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
 
 constexpr const char* OWNER = "CardBurnMenuView";
 constexpr const char* STORE_NOT_INITIALIZED = "Store is not Initialized!!";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 template <typename TView>
 void Listen(UI::Controls::KButton* button, TView* view, void (TView::*handler)()) {
@@ -114,11 +111,11 @@ void CardBurnMenuView::SetStateBurnCardButtons() {
 }
 
 void CardBurnMenuView::SetStateContainers() {
-    SetShown(_references.BurnContainer, false);
-    SetShown(_references.InfoContainer, false);
+    UI::Controls::SetShown(_references.BurnContainer, false);
+    UI::Controls::SetShown(_references.InfoContainer, false);
     auto* burn = App::Need<App::AppManagerSlot::CardBurn>(OWNER, "SetStateContainers");
     const bool picked = burn != nullptr && burn->AllowDiscardCardContainer();
-    SetShown(picked ? _references.BurnContainer : _references.InfoContainer, true);
+    UI::Controls::SetShown(picked ? _references.BurnContainer : _references.InfoContainer, true);
 }
 
 void CardBurnMenuView::RefreshCardBurnMenuItems() {
@@ -142,7 +139,7 @@ void CardBurnMenuView::SetLocked(bool locked) {
 }
 
 void CardBurnMenuView::OnBtnBurnClicked() {
-    SetShown(_references.WaitingResponse, true);
+    UI::Controls::SetShown(_references.WaitingResponse, true);
     if (UI::Controls::KButton* hide = _references.BtnHide) hide->Object().SetActive(false);
     SetStateContainers();
     // No second request, no pick and no put-back until this one is answered.
@@ -184,8 +181,8 @@ void CardBurnMenuView::OnCardBurnDiscardMenuItemClickedRefreshUI(Core::KEventSen
 
 void CardBurnMenuView::OnCardBurnSucceeded(Core::KEventSender, const Core::KEventArgs&) {
     if (UI::Controls::KButton* burn = _references.BtnBurn) burn->SetInteractable(true);
-    SetShown(_references.InfoContainer, false);
-    SetShown(_references.BurnContainer, false);
+    UI::Controls::SetShown(_references.InfoContainer, false);
+    UI::Controls::SetShown(_references.BurnContainer, false);
     if (auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "OnCardBurnSucceeded"))
         currency->RefreshCoinUI();
     Platform::AnimationPlayer* animator = _references.AnimatorCardBurn;
@@ -200,7 +197,7 @@ void CardBurnMenuView::OnCardBurnSucceeded(Core::KEventSender, const Core::KEven
 }
 
 void CardBurnMenuView::OnCardBurnFailed(Core::KEventSender, const Core::KEventArgs&) {
-    SetShown(_references.WaitingResponse, false);
+    UI::Controls::SetShown(_references.WaitingResponse, false);
     if (UI::Controls::KButton* burn = _references.BtnBurn) burn->SetInteractable(true);
     if (UI::Controls::KButton* hide = _references.BtnHide) hide->Object().SetActive(true);
     SetLocked(false);
@@ -221,7 +218,7 @@ void CardBurnMenuView::OnStopCardBurnAnimation() {
     SetStateContainers();
     SetLocked(false);
     if (UI::Controls::KButton* hide = _references.BtnHide) hide->Object().SetActive(true);
-    SetShown(_references.WaitingResponse, false);
+    UI::Controls::SetShown(_references.WaitingResponse, false);
 }
 
 }  // namespace Tessaly::Swishvale::Cards

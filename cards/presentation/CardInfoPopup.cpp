@@ -26,6 +26,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupRegistry.h"
 
@@ -40,10 +41,6 @@ using Infrastructure::Services::SpriteResourceProvider;
 using Utilities::KRarityColor;
 
 constexpr const char* OWNER = "CardInfoPopup";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 void SetText(Components::UI::BorderedTextUIComponent* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
@@ -97,9 +94,9 @@ void CardInfoPopupCharacterItem::InitCharacterAvatar() {
     SetText(_references.TxtName, config != nullptr ? config->Name : Data()->CharacterId);
     const Data::CharacterData* record =
         characters != nullptr ? characters->GetCharacterData(Data()->CharacterId) : nullptr;
-    SetShown(_references.GoOwnedContainer,
-             record != nullptr &&
-                 static_cast<int>(record->ActivePeriod) >= static_cast<int>(Data()->CharacterPeriod));
+    UI::Controls::SetShown(_references.GoOwnedContainer,
+                           record != nullptr && static_cast<int>(record->ActivePeriod) >=
+                                                    static_cast<int>(Data()->CharacterPeriod));
 }
 
 void CardInfoPopupCharactersContainerUI::InitCardInfoPopupItems() {
@@ -177,10 +174,11 @@ void CardInfoPopup::Init() {
     const int count = owned != nullptr ? owned->Count : 0;
     const bool locked = cards->IsCardLocked(config->Id);
 
-    SetShown(_references.RarityGlow != nullptr ? &_references.RarityGlow->Object() : nullptr, false);
-    SetShown(_references.RarityContainerCommon, false);
-    SetShown(_references.RarityContainerRare, false);
-    SetShown(_references.RarityContainerEpic, false);
+    UI::Controls::SetShown(_references.RarityGlow != nullptr ? &_references.RarityGlow->Object() : nullptr,
+                           false);
+    UI::Controls::SetShown(_references.RarityContainerCommon, false);
+    UI::Controls::SetShown(_references.RarityContainerRare, false);
+    UI::Controls::SetShown(_references.RarityContainerEpic, false);
     const char* rarityName = nullptr;
     Platform::SceneObject* decoration = nullptr;
     switch (config->Rarity) {
@@ -204,7 +202,7 @@ void CardInfoPopup::Init() {
             glow->SetColor(KRarityColor::GetCardGlowColor(config->Rarity));
             glow->Object().SetActive(true);
         }
-        SetShown(decoration, true);
+        UI::Controls::SetShown(decoration, true);
         SetText(_references.TxtRarity,
                 "<color=" + KRarityColor::GetCardRarityHex(config->Rarity) + ">" + rarityName + "</color>");
     }
@@ -231,7 +229,7 @@ void CardInfoPopup::Init() {
     if (Platform::Image* frame = _references.ImgCardIconFrame)
         frame->SetColor(KRarityColor::GetCardRarityColor(config->Rarity));
     SetText(_references.TxtDescription, config->Description);
-    SetShown(_references.GoLock, locked);
+    UI::Controls::SetShown(_references.GoLock, locked);
     SetText(_references.TxtUnlockLevelValue, std::to_string(config->UnlockLevel));
 
     if (CardInfoPopupCharactersContainerUI* characters = _references.CharactersContainer) {

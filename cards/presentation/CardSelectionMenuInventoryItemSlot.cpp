@@ -17,6 +17,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
@@ -30,10 +31,6 @@ const Data::CharacterData* EquippedCharacter() {
         App::Need<App::AppManagerSlot::Character>("CardSelectionMenuInventoryItemSlot", "EquippedCharacter");
     if (characters == nullptr) return nullptr;
     return characters->EquippedCharacterData();
-}
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
 }
 
 void SetAlpha(Platform::Image* image, float alpha) {
@@ -107,19 +104,19 @@ void CardSelectionMenuInventoryItemSlot::SetCardCount() {
 
 void CardSelectionMenuInventoryItemSlot::SetState() {
     const State state = Data()->State;
-    SetShown(_references.SelectedMarker, false);
+    UI::Controls::SetShown(_references.SelectedMarker, false);
     for (Platform::Image* image : {_references.ImgCard, _references.ImgRarityFrame, _references.ImgShadow})
         SetAlpha(image, 1.0f);
-    SetShown(_references.InfoContainer, false);
-    SetShown(_references.LockContainer, false);
+    UI::Controls::SetShown(_references.InfoContainer, false);
+    UI::Controls::SetShown(_references.LockContainer, false);
 
     // The equipped character's current period boosts this card.
     const Data::CharacterData* equipped = EquippedCharacter();
     const auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
     const bool synergy = equipped != nullptr && cards != nullptr &&
                          cards->DoesCardHaveCharacterSynergy(equipped->Id, Data()->CardConfigData.Id);
-    SetShown(_references.CharacterContainer, synergy);
-    SetShown(_references.SynergyGlowContainer, synergy);
+    UI::Controls::SetShown(_references.CharacterContainer, synergy);
+    UI::Controls::SetShown(_references.SynergyGlowContainer, synergy);
 
     UI::Controls::KButton* button = _references.BtnCard;
     const auto dim = [&] {
@@ -131,23 +128,23 @@ void CardSelectionMenuInventoryItemSlot::SetState() {
         case State::Disabled:
             dim();
             if (button != nullptr) button->SetInteractable(false);
-            SetShown(_references.InfoContainer, true);
+            UI::Controls::SetShown(_references.InfoContainer, true);
             break;
         case State::Normal:
             if (button != nullptr) button->SetInteractable(true);
-            SetShown(_references.InfoContainer, true);
+            UI::Controls::SetShown(_references.InfoContainer, true);
             break;
         case State::Selected:
             if (button != nullptr) button->SetInteractable(true);
-            SetShown(_references.InfoContainer, true);
-            SetShown(_references.SelectedMarker, true);
-            SetShown(_references.SynergyGlowContainer, false);
+            UI::Controls::SetShown(_references.InfoContainer, true);
+            UI::Controls::SetShown(_references.SelectedMarker, true);
+            UI::Controls::SetShown(_references.SynergyGlowContainer, false);
             break;
         case State::Locked:
             dim();
             if (button != nullptr) button->SetInteractable(false);
-            SetShown(_references.LockContainer, true);
-            SetShown(_references.SynergyGlowContainer, false);
+            UI::Controls::SetShown(_references.LockContainer, true);
+            UI::Controls::SetShown(_references.SynergyGlowContainer, false);
             break;
     }
 }

@@ -23,15 +23,12 @@
 #include "services/infrastructure/TimerService.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
 
 constexpr const char* OWNER = "CardSelectionMenuView";
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 void Write(Components::UI::BorderedTextUIComponent* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
@@ -134,7 +131,7 @@ bool CardSelectionMenuView::IsHighlightActive() const {
 }
 
 void CardSelectionMenuView::SetHintShown(bool shown) {
-    SetActive(_references.CardSelectInfo, shown);
+    UI::Controls::SetShown(_references.CardSelectInfo, shown);
 }
 
 void CardSelectionMenuView::RefreshCardSelectInfo(int selectedCount) {
@@ -148,7 +145,7 @@ void CardSelectionMenuView::SetTimerText(const std::string& text) {
 }
 
 void CardSelectionMenuView::ActivateClickBlocker() {
-    SetActive(_references.ClickBlocker, true);
+    UI::Controls::SetShown(_references.ClickBlocker, true);
 }
 
 void CardSelectionMenuView::OnBtnDoneClicked() {

@@ -19,6 +19,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
@@ -87,10 +88,6 @@ void BuildSlot(SceneObject& root) {
     root.AddBehaviour<CardsMenuItemSlot>()->SetSceneReferences(r);
 }
 
-void SetShown(SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 }  // namespace
 
 void CardsMenuItemSlot::RegisterTemplate() {
@@ -157,8 +154,8 @@ void CardsMenuItemSlot::SetState() {
     for (Platform::Image* image :
          {_references.ImgCard, _references.ImgCardFrame, _references.ImgCardFrameWhite})
         if (image != nullptr) image->SetAlpha(locked ? LOCKED_ALPHA : 1.0f);
-    SetShown(_references.GoInfoContainer, !locked);
-    SetShown(_references.GoLockContainer, locked);
+    UI::Controls::SetShown(_references.GoInfoContainer, !locked);
+    UI::Controls::SetShown(_references.GoLockContainer, locked);
 }
 
 void CardsMenuItemSlot::OnBtnCardClicked() {

@@ -14,20 +14,17 @@
 #include "platform/widgets/Button.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
 
 constexpr const char* OWNER = "DezaZevorEntryView";
 
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 }  // namespace
 
 void DezaZevorEntryView::Init() {
-    SetShown(_references.WaitingResponse, false);
+    UI::Controls::SetShown(_references.WaitingResponse, false);
     InitContents();
     InitButtons();
 }
@@ -40,8 +37,8 @@ void DezaZevorEntryView::InitContents() {
         if (BorderedText* text = _references.TxtGemAmount) text->SetText(cost);
         if (BorderedText* text = _references.TxtDisableGemAmount) text->SetText(cost);
     }
-    SetShown(_references.EntryWithAd, free);
-    SetShown(_references.EntryWithGem, !free);
+    UI::Controls::SetShown(_references.EntryWithAd, free);
+    UI::Controls::SetShown(_references.EntryWithGem, !free);
     _isFreeEntryStateActive = free;
 }
 
@@ -101,7 +98,7 @@ void DezaZevorEntryView::OnBtnEntryWithAdClicked() {
 
 void DezaZevorEntryView::OnBtnEntryWithGemClicked() {
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnEntryWithGemClicked");
-    SetShown(_references.WaitingResponse, true);
+    UI::Controls::SetShown(_references.WaitingResponse, true);
     Extensions::KExtensions::Raise(OnBtnEntryWithGemClickedEvent, this);
 }
 

@@ -19,6 +19,7 @@
 #include "services/application/ads/AdManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRegistry.h"
@@ -34,10 +35,6 @@ using Application::Managers::PopupManager;
 namespace Analytics = Infrastructure::Services::Analytics;
 
 constexpr const char* OWNER = "DezaZevorFoulPopup";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -88,13 +85,13 @@ void DezaZevorFoulPopup::OnRemoveEvents() {
 }
 
 void DezaZevorFoulPopup::SetWaiting(bool waiting) {
-    SetShown(_references.WaitingResponse, waiting);
-    SetShown(_references.ClickBlocker, waiting);
+    UI::Controls::SetShown(_references.WaitingResponse, waiting);
+    UI::Controls::SetShown(_references.ClickBlocker, waiting);
 }
 
 void DezaZevorFoulPopup::SetWaitingAd(bool waiting) {
-    SetShown(_references.WaitingAdResponse, waiting);
-    SetShown(_references.ClickBlocker, waiting);
+    UI::Controls::SetShown(_references.WaitingAdResponse, waiting);
+    UI::Controls::SetShown(_references.ClickBlocker, waiting);
 }
 
 void DezaZevorFoulPopup::OnBtnLoseClicked() {

@@ -8,15 +8,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Button.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
 
 constexpr const char* OWNER = "DezaZevorGameplayHiddenCardItem";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 void PlayState(Platform::AnimationPlayer* animator, const char* state) {
     if (animator != nullptr && animator->IsActiveAndEnabled()) animator->Play(state);
@@ -50,11 +47,11 @@ void DezaZevorGameplayHiddenCardItem::Init() {
     transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     transform.SetLocalRotation(0.0f);
     _isSelected = false;
-    SetShown(_references.CardBackContainer, true);
-    SetShown(_references.RevealedCardContainer, false);
-    SetShown(_references.CardContainer, false);
-    SetShown(_references.FoulCardContainer, false);
-    SetShown(_references.HandAnimationContainer, false);
+    UI::Controls::SetShown(_references.CardBackContainer, true);
+    UI::Controls::SetShown(_references.RevealedCardContainer, false);
+    UI::Controls::SetShown(_references.CardContainer, false);
+    UI::Controls::SetShown(_references.FoulCardContainer, false);
+    UI::Controls::SetShown(_references.HandAnimationContainer, false);
     DeactivateCard();
 }
 
@@ -105,12 +102,12 @@ void DezaZevorGameplayHiddenCardItem::RevealCard(bool isSelected) {
     }
     if (!Data()) return;
     if (Data()->IsFoulCard) {
-        SetShown(_references.FoulCardContainer, true);
+        UI::Controls::SetShown(_references.FoulCardContainer, true);
         return;
     }
     DezaZevorCardLook::SetCard(_references.ImgCard, _references.ImgCardFrame, Data()->CardId,
                                Data()->CardRarity);
-    SetShown(_references.CardContainer, true);
+    UI::Controls::SetShown(_references.CardContainer, true);
 }
 
 void DezaZevorGameplayHiddenCardItem::ShrinkCard() {
@@ -130,11 +127,11 @@ void DezaZevorGameplayHiddenCardItem::PlaySelectedCardAnimation() {
 }
 
 void DezaZevorGameplayHiddenCardItem::ShowHandAnimation() {
-    SetShown(_references.HandAnimationContainer, true);
+    UI::Controls::SetShown(_references.HandAnimationContainer, true);
 }
 
 void DezaZevorGameplayHiddenCardItem::HideHandAnimation() {
-    SetShown(_references.HandAnimationContainer, false);
+    UI::Controls::SetShown(_references.HandAnimationContainer, false);
 }
 
 bool DezaZevorGameplayHiddenCardItem::IsHandAnimationShown() const {

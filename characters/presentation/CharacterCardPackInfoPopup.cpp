@@ -24,6 +24,7 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Characters {
@@ -37,10 +38,6 @@ namespace Price = Store::StoreMenuPrice;
 
 constexpr const char* OWNER = "CharacterCardPackInfoPopup";
 constexpr const char* REAL_MONEY = "RM";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -99,7 +96,7 @@ void CharacterCardPackInfoPopup::InitInfo() {
     for (Platform::SceneObject* container :
          {_references.GoCommonRarityPercentContainer, _references.GoRareRarityPercentContainer,
           _references.GoEpicRarityPercentContainer, _references.GoLegendaryRarityPercentContainer})
-        SetShown(container, false);
+        UI::Controls::SetShown(container, false);
     if (!config.UIDropRatioConfigDataList) return;
     for (const Data::CharacterCardPackDropRatioConfigData& entry : *config.UIDropRatioConfigDataList) {
         Platform::Text* text = nullptr;
@@ -125,7 +122,7 @@ void CharacterCardPackInfoPopup::InitInfo() {
                 continue;
         }
         if (text != nullptr) text->SetText(fmt::format("{0}%", entry.Ratio));
-        SetShown(container, entry.Ratio > 0);
+        UI::Controls::SetShown(container, entry.Ratio > 0);
     }
 }
 
@@ -168,7 +165,7 @@ void CharacterCardPackInfoPopup::OnBtnPurchaseClick() {
 }
 
 void CharacterCardPackInfoPopup::SetWaiting(bool shown) {
-    SetShown(_references.WaitingResponse, shown);
+    UI::Controls::SetShown(_references.WaitingResponse, shown);
 }
 
 void CharacterCardPackInfoPopup::OnGemValueChanged(Core::KEventSender,

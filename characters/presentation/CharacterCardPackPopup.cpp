@@ -27,6 +27,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/views/AnimViewController.h"
 
@@ -41,10 +42,6 @@ using Platform::Tweens;
 using Utilities::KRarityColor;
 
 constexpr const char* OWNER = "CharacterCardPackPopup";
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 // The pack's picture, or its placeholder of the same name while the art is not loaded.
 void SetPackPicture(Platform::Image* image, const SpriteResourceProvider::Sprite& sprite,
@@ -114,10 +111,10 @@ void CharacterCardPackPopup::OnShow() {
     InitCardItems();
     _stepNumber = 0;
     SetStepButton(true, true);
-    SetActive(_references.GoYouGotContainer, false);
-    SetActive(_references.GoSelectedCardContainer, false);
-    SetActive(_references.GoPackContainer, true);
-    SetActive(_references.GoCardContainer, false);
+    UI::Controls::SetShown(_references.GoYouGotContainer, false);
+    UI::Controls::SetShown(_references.GoSelectedCardContainer, false);
+    UI::Controls::SetShown(_references.GoPackContainer, true);
+    UI::Controls::SetShown(_references.GoCardContainer, false);
     _cachedCardItemList.clear();
     AddEvents();
     if (Platform::AnimationPlayer* animator = _references.AnimatorCardPackPopup) animator->Rebind();
@@ -139,8 +136,8 @@ void CharacterCardPackPopup::InitImages() {
     if (_references.ImgGlow != nullptr) _references.ImgGlow->SetColor(KeepAlpha(*_references.ImgGlow, color));
     for (Platform::Image* glow : _references.ImgPackGlowList)
         if (glow != nullptr) glow->SetColor(KeepAlpha(*glow, color));
-    SetActive(_references.GoTxtUpgradeAvailable, false);
-    SetActive(_references.GoUpgradeContainer, false);
+    UI::Controls::SetShown(_references.GoTxtUpgradeAvailable, false);
+    UI::Controls::SetShown(_references.GoUpgradeContainer, false);
     // Closed again: the last opening's swipe left the halves out.
     if (_references.ImgClosedCardPack != nullptr) _references.ImgClosedCardPack->Object().SetActive(true);
     if (_references.ImgOpenedCardPackBottom != nullptr)
@@ -252,8 +249,8 @@ void CharacterCardPackPopup::OnBtnStepClicked() {
         SetStepButton(false, false);
     } else if (_stepNumber == 1) {
         _stepNumber = 2;
-        SetActive(_references.GoSelectedCardContainer, false);
-        SetActive(_references.GoPackContainer, false);
+        UI::Controls::SetShown(_references.GoSelectedCardContainer, false);
+        UI::Controls::SetShown(_references.GoPackContainer, false);
         ReturnSelectedCard();
         SetStepButton(false, false);
     } else {
@@ -265,8 +262,8 @@ void CharacterCardPackPopup::OnBtnStepClicked() {
 }
 
 void CharacterCardPackPopup::OnPackOpened(Core::KEventSender, const Core::KEventArgs&) {
-    SetActive(_references.GoPackContainer, false);
-    SetActive(_references.GoCardContainer, false);
+    UI::Controls::SetShown(_references.GoPackContainer, false);
+    UI::Controls::SetShown(_references.GoCardContainer, false);
     const std::vector<CharacterCardPackItemUI*> items = CardItems();
     const int count =
         Data()
@@ -281,7 +278,7 @@ void CharacterCardPackPopup::OnPackOpened(Core::KEventSender, const Core::KEvent
                 _references.AnimationCardItemList[i]->GetTransform().Position());
         items[i]->Show();
     }
-    SetActive(_references.GoCardContainer, true);
+    UI::Controls::SetShown(_references.GoCardContainer, true);
     for (CharacterCardPackItemUI* item : items) {
         switch (item->Rarity()) {
             case Common::CharacterRarity::Rare:
@@ -383,7 +380,7 @@ void CharacterCardPackPopup::HighlightCard(int) {
 }
 
 void CharacterCardPackPopup::OnFlipHighlightAnimationFinished(Core::KEventSender, const Core::KEventArgs&) {
-    SetActive(_references.GoSelectedCardContainer, true);
+    UI::Controls::SetShown(_references.GoSelectedCardContainer, true);
 }
 
 void CharacterCardPackPopup::OnSelectedCardContainerShown(Core::KEventSender, const Core::KEventArgs&) {
@@ -422,7 +419,7 @@ void CharacterCardPackPopup::PopupSliderAnimation() {
         CharacterCardPackPopup* popup = self.Get();
         if (popup == nullptr) return;
         const bool upgradable = range.IsUpgradable();
-        SetActive(popup->_references.GoUpgradeContainer, upgradable);
+        UI::Controls::SetShown(popup->_references.GoUpgradeContainer, upgradable);
         if (Platform::SceneObject* text = popup->_references.GoTxtUpgradeAvailable) {
             text->SetActive(upgradable);
             Tweens::Scale(text, 1.0f, UPGRADE_TEXT_SECONDS);
@@ -454,7 +451,7 @@ void CharacterCardPackPopup::ReturnSelectedCard() {
         CharacterCardPackPopup* popup = self.Get();
         if (popup == nullptr) return;
         Platform::SceneObject* selected = popup->_references.GoSelectedCardContainer;
-        SetActive(selected, false);
+        UI::Controls::SetShown(selected, false);
         auto* selectedGroup = selected != nullptr ? selected->Get<Platform::CanvasGroup>() : nullptr;
         for (const auto& other : popup->_cachedCardItemList) {
             CharacterCardPackItemUI* item = other.Get();
@@ -469,7 +466,7 @@ void CharacterCardPackPopup::ReturnSelectedCard() {
         CharacterCardPackPopup* popup = self.Get();
         CharacterCardPackItemUI* item = weakPicked.Get();
         if (popup == nullptr || item == nullptr) return;
-        SetActive(popup->_references.GoSelectedCardContainer, false);
+        UI::Controls::SetShown(popup->_references.GoSelectedCardContainer, false);
         item->Object().SetSiblingIndex(popup->_cachedCardItemCachedSibling);
         item->Play(CharacterCardPackItemUI::HIGHLIGHTED_CARD_PLACED_ANIMATION);
         item->SliderAnimation();
@@ -481,7 +478,7 @@ void CharacterCardPackPopup::ReturnSelectedCard() {
 
 void CharacterCardPackPopup::OnSliderAnimationFinished(Core::KEventSender, const Core::KEventArgs&) {
     SetStepButton(true, true);
-    SetActive(_references.GoSelectedCardContainer, false);
+    UI::Controls::SetShown(_references.GoSelectedCardContainer, false);
 }
 
 Platform::Routine CharacterCardPackPopup::FlipOtherCards() {
@@ -497,13 +494,13 @@ Platform::Routine CharacterCardPackPopup::FlipOtherCards() {
 
 void CharacterCardPackPopup::ShowYouGot() {
     SetStepButton(false, false);
-    SetActive(_references.GoSelectedCardContainer, false);
-    SetActive(_references.GoYouGotContainer, true);
+    UI::Controls::SetShown(_references.GoSelectedCardContainer, false);
+    UI::Controls::SetShown(_references.GoYouGotContainer, true);
     for (CharacterCardPackItemUI* item : CardItems()) item->Play(CharacterCardPackItemUI::YOU_GOT_ANIMATION);
 }
 
 void CharacterCardPackPopup::OnBtnCollectAllClicked() {
-    SetActive(_references.GoYouGotContainer, false);
+    UI::Controls::SetShown(_references.GoYouGotContainer, false);
     Hide();
 }
 

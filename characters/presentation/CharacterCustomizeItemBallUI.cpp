@@ -17,6 +17,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Characters {
 namespace {
@@ -25,10 +26,6 @@ using Infrastructure::Services::SpriteResourceProvider;
 using State = CharacterCustomizeItemBallUIState;
 
 constexpr const char* OWNER = "CharacterCustomizeItemBallUI";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -67,8 +64,8 @@ void CharacterCustomizeItemBallUI::RefreshState(CharacterCustomizeItemBallUIStat
 }
 
 void CharacterCustomizeItemBallUI::RefreshMarkers() {
-    SetShown(_references.GoEquippedContainer, IsInUse());
-    SetShown(_references.GoSelectedContainer, _state == State::Selected);
+    UI::Controls::SetShown(_references.GoEquippedContainer, IsInUse());
+    UI::Controls::SetShown(_references.GoSelectedContainer, _state == State::Selected);
 }
 
 void CharacterCustomizeItemBallUI::OnBallChanged(

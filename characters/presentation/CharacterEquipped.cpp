@@ -19,6 +19,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby::Presentation {
@@ -30,10 +31,6 @@ using Extensions::KExtensions;
 
 constexpr const char* VIEW = "CharacterEquippedView";
 constexpr const char* CONTROLLER = "CharacterEquippedController";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 void SetButtonShown(UI::Controls::KButton* button, bool shown) {
     if (button != nullptr) button->Object().SetActive(shown);
@@ -109,14 +106,14 @@ void CharacterEquippedView::InitTexts() {
 
 void CharacterEquippedView::InitContainers() {
     const Data::CharacterData* character = _model ? _model->CharacterData() : nullptr;
-    SetShown(_references.GoLevelContainer,
-             character != nullptr &&
-                 CharacterHelper::HasCharacterPowerUpCard(character->Type, character->Id) &&
-                 IsOwned(character->ActivePeriod));
+    UI::Controls::SetShown(_references.GoLevelContainer,
+                           character != nullptr &&
+                               CharacterHelper::HasCharacterPowerUpCard(character->Type, character->Id) &&
+                               IsOwned(character->ActivePeriod));
 }
 
 void CharacterEquippedView::InitStars() {
-    for (Platform::SceneObject* star : _references.GoStarList) SetShown(star, false);
+    for (Platform::SceneObject* star : _references.GoStarList) UI::Controls::SetShown(star, false);
     const Data::CharacterData* character = _model ? _model->CharacterData() : nullptr;
     if (character == nullptr || character->Type != Data::CharacterType::Premium ||
         !IsOwned(character->ActivePeriod))
@@ -124,7 +121,7 @@ void CharacterEquippedView::InitStars() {
     // Rookie one star, All Star two, Prime three, Hall Of Fame four.
     const int stars = static_cast<int>(character->ActivePeriod) - 1;
     for (int i = 0; i < stars && i < static_cast<int>(_references.GoStarList.size()); ++i)
-        SetShown(_references.GoStarList[i], true);
+        UI::Controls::SetShown(_references.GoStarList[i], true);
 }
 
 void CharacterEquippedView::RefreshButtons() {
@@ -152,7 +149,7 @@ void CharacterEquippedView::RefreshUpgradable() {
                                   characters->GetDefaultCharacterData(character->Id), requirement);
         }
     }
-    SetShown(_references.GoUpgradableContainer, shown);
+    UI::Controls::SetShown(_references.GoUpgradableContainer, shown);
 }
 
 void CharacterEquippedView::OnAddEvents() {

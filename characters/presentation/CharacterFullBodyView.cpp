@@ -18,6 +18,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Characters {
 namespace {
@@ -26,10 +27,6 @@ using Application::Helpers::CharacterHelper;
 using Common::CharacterPeriod;
 using Extensions::KExtensions;
 using Infrastructure::Services::SpriteResourceProvider;
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -101,20 +98,20 @@ void CharacterFullBodyView::SetTexts() {
 }
 
 void CharacterFullBodyView::SetState() {
-    SetShown(_references.GoOwnedContainer, false);
-    SetShown(_references.GoNotOwnedContainer, true);
-    SetShown(_references.GoLockedContainer, true);
-    SetShown(_references.GoGlow, false);
+    UI::Controls::SetShown(_references.GoOwnedContainer, false);
+    UI::Controls::SetShown(_references.GoNotOwnedContainer, true);
+    UI::Controls::SetShown(_references.GoLockedContainer, true);
+    UI::Controls::SetShown(_references.GoGlow, false);
     const Data::PremiumCharacterData* character = _model ? _model->PremiumCharacterData() : nullptr;
     if (character == nullptr) return;
     const CharacterPeriod period = _model->Period;
     if (static_cast<int>(character->ActivePeriod) < static_cast<int>(period)) return;
-    SetShown(_references.GoLockedContainer, false);
+    UI::Controls::SetShown(_references.GoLockedContainer, false);
     if (static_cast<int>(character->ActivePeriod) > static_cast<int>(period) || character->IsCharacterMaxed) {
-        SetShown(_references.GoNotOwnedContainer, false);
-        SetShown(_references.GoOwnedContainer, true);
+        UI::Controls::SetShown(_references.GoNotOwnedContainer, false);
+        UI::Controls::SetShown(_references.GoOwnedContainer, true);
     }
-    if (character->ActivePeriod == period) SetShown(_references.GoGlow, true);
+    if (character->ActivePeriod == period) UI::Controls::SetShown(_references.GoGlow, true);
 }
 
 void CharacterFullBodyController::OnAddEvents() {

@@ -11,13 +11,10 @@
 #include "store/presentation/StoreHelper.h"
 #include "store/presentation/StoreProductType.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Characters::CharacterInfoPopupSupport {
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 void SetButtonShown(UI::Controls::KButton* button, bool shown) {
     if (button != nullptr) button->Object().SetActive(shown);

@@ -27,7 +27,6 @@ namespace Tessaly::Swishvale::Characters::CharacterInfoPopupSupport {
 constexpr const char* PRICE_COLOR = "#FFFFFF";
 constexpr const char* PRICE_SHORT_COLOR = "#DE4B4B";
 
-void SetShown(Platform::SceneObject* object, bool shown);
 void SetButtonShown(UI::Controls::KButton* button, bool shown);
 void SetText(Components::UI::BorderedTextUIComponent* text, const std::string& value);
 

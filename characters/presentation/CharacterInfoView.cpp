@@ -18,6 +18,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Characters {
@@ -26,10 +27,6 @@ namespace {
 using Application::Helpers::CharacterHelper;
 using Common::CharacterPeriod;
 using Extensions::KExtensions;
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -79,7 +76,7 @@ void CharacterInfoViewBase::ShowInfo() {
 }
 
 void CharacterInfoViewBase::SetWaiting(bool waiting) {
-    SetShown(_references.GoWaitingResponse, waiting);
+    UI::Controls::SetShown(_references.GoWaitingResponse, waiting);
 }
 
 void CharacterInfoViewBase::SetCommonTexts() {
@@ -172,18 +169,18 @@ void PremiumCharacterInfoView::RefreshContent() {
         _references.TxtStartUsingInfo->SetText("Get " + config->Name + " Ball Cards\nto Start Using");
 
     // Rookie one star, All Star two, Prime three, Hall Of Fame four.
-    for (Platform::SceneObject* star : _references.GoStarList) SetShown(star, false);
+    for (Platform::SceneObject* star : _references.GoStarList) UI::Controls::SetShown(star, false);
     if (IsOwned(character->ActivePeriod)) {
         const int stars = static_cast<int>(character->ActivePeriod) - 1;
         for (int i = 0; i < stars && i < static_cast<int>(_references.GoStarList.size()); ++i)
-            SetShown(_references.GoStarList[i], true);
+            UI::Controls::SetShown(_references.GoStarList[i], true);
     }
 
     const bool owned = IsOwned(character->ActivePeriod);
     const bool locked = !character->IsUnlocked(PlayerLevel(Owner(), "RefreshContent"));
-    SetShown(_references.GoActivePeriodInfoContainer, owned);
-    SetShown(_references.GoLevelContainer, owned);
-    SetShown(_references.GoStartUsingInfoContainer, !locked && !owned);
+    UI::Controls::SetShown(_references.GoActivePeriodInfoContainer, owned);
+    UI::Controls::SetShown(_references.GoLevelContainer, owned);
+    UI::Controls::SetShown(_references.GoStartUsingInfoContainer, !locked && !owned);
 }
 
 // --- default ---
@@ -193,7 +190,7 @@ void DefaultCharacterInfoView::RefreshContent() {
     const Data::DefaultCharacterData* character = _model ? _model->DefaultCharacterData() : nullptr;
     if (character == nullptr) return;
     const bool locked = !character->IsUnlocked(PlayerLevel(Owner(), "RefreshContent"));
-    SetShown(_references.GoLevelContainer, !locked && character->IsPurchased);
+    UI::Controls::SetShown(_references.GoLevelContainer, !locked && character->IsPurchased);
 }
 
 // --- the controller ---

@@ -16,6 +16,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Lobby::Presentation {
@@ -25,10 +26,6 @@ using Application::Helpers::CharacterHelper;
 using Common::CharacterPeriod;
 using Extensions::KExtensions;
 using Infrastructure::Services::SpriteResourceProvider;
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 bool IsOwned(CharacterPeriod period) {
     return static_cast<int>(period) >= static_cast<int>(CharacterPeriod::Rookie);
@@ -74,14 +71,15 @@ void CharacterItemViewStateLook::Draw(const CharacterItemViewStateParts& parts,
     if (parts.TxtName != nullptr) parts.TxtName->SetText(config->Name);
     if (!withLevel) return;
     if (parts.TxtLevel != nullptr) parts.TxtLevel->SetText(std::to_string(character->TotalLevel));
-    for (Platform::SceneObject* star : parts.GoStarList) SetShown(star, false);
+    for (Platform::SceneObject* star : parts.GoStarList) UI::Controls::SetShown(star, false);
     if (character->Type == Data::CharacterType::Premium && IsOwned(character->ActivePeriod)) {
         const int stars = static_cast<int>(character->ActivePeriod) - 1;
         for (int i = 0; i < stars && i < static_cast<int>(parts.GoStarList.size()); ++i)
-            SetShown(parts.GoStarList[i], true);
+            UI::Controls::SetShown(parts.GoStarList[i], true);
     }
-    SetShown(parts.GoLevelContainer, CharacterHelper::HasCharacterPowerUpCard(config->Type, config->Id) &&
-                                         IsOwned(character->ActivePeriod));
+    UI::Controls::SetShown(parts.GoLevelContainer,
+                           CharacterHelper::HasCharacterPowerUpCard(config->Type, config->Id) &&
+                               IsOwned(character->ActivePeriod));
 }
 
 // --- normal ---
@@ -98,7 +96,7 @@ void CharacterItemViewState_Normal::OnHide() {
 // --- selected ---
 
 void CharacterItemViewState_Selected::SetWaitingResponseActive(bool isActive) {
-    SetShown(_parts.GoWaitingResponse, isActive);
+    UI::Controls::SetShown(_parts.GoWaitingResponse, isActive);
 }
 
 void CharacterItemViewState_Selected::OnShow() {

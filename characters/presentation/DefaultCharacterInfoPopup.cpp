@@ -25,6 +25,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupRegistry.h"
@@ -41,8 +42,8 @@ using Infrastructure::Services::SpriteResourceProvider;
 using Store::StoreProductType;
 namespace Support = CharacterInfoPopupSupport;
 using Support::SetButtonShown;
-using Support::SetShown;
 using Support::SetText;
+using UI::Controls::SetShown;
 
 constexpr const char* OWNER = "DefaultCharacterInfoPopup";
 constexpr const char* GEM = "GM";

@@ -18,6 +18,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby::Presentation {
@@ -25,10 +26,6 @@ namespace {
 
 constexpr const char* VIEW = "HomeMenuCharacterButtonView";
 constexpr const char* CONTROLLER = "HomeMenuCharacterButtonController";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -65,13 +62,14 @@ void HomeMenuCharacterButtonView::RefreshUpgradable() {
                                   characters->GetDefaultCharacterData(character->Id), requirement);
         }
     }
-    SetShown(_references.GoUpgradableContainer, shown);
+    UI::Controls::SetShown(_references.GoUpgradableContainer, shown);
 }
 
 void HomeMenuCharacterButtonView::RefreshNewIndicator() {
     const auto* menuState = App::Need<App::AppManagerSlot::MenuState>(VIEW, "RefreshNewIndicator");
-    SetShown(_references.GoNewIndicatorContainer,
-             menuState != nullptr && menuState->AllowShowNewIndicator(Data::MenuStateId::CharactersMenu));
+    UI::Controls::SetShown(
+        _references.GoNewIndicatorContainer,
+        menuState != nullptr && menuState->AllowShowNewIndicator(Data::MenuStateId::CharactersMenu));
 }
 
 void HomeMenuCharacterButtonView::OnAddEvents() {

@@ -25,6 +25,7 @@
 #include "store/presentation/StoreProductType.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/views/CoinBarView.h"
@@ -50,8 +51,8 @@ constexpr float POP_UP_SECONDS = 0.3f;
 constexpr float POP_DOWN_SECONDS = 0.2f;
 constexpr float SLIDER_SECONDS = 0.8f;
 
-using Support::SetShown;
 using Support::SetText;
+using UI::Controls::SetShown;
 
 }  // namespace
 

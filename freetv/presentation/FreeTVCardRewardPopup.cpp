@@ -20,6 +20,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::FreeTV {
@@ -47,10 +48,6 @@ const Data::FreeTVCardRewardData* CardRewardData(int rewardType) {
         default:
             return nullptr;
     }
-}
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 }  // namespace
@@ -84,7 +81,7 @@ void FreeTVCardRewardPopup::OnShow() {
 void FreeTVCardRewardPopup::InitContent() {
     _refreshDuration = REVEAL_TICKS;
     for (const Group* group : {&_references.Common, &_references.Rare, &_references.Epic})
-        SetActive(group->Container, false);
+        UI::Controls::SetShown(group->Container, false);
     _items.clear();
     _cardRewardData = nullptr;
     const auto& data = Data();
@@ -110,7 +107,7 @@ void FreeTVCardRewardPopup::InitContent() {
 void FreeTVCardRewardPopup::FillGroup(const Group& group, CardRarity rarity, const char* name) {
     const auto& data = Data();
     _cardRewardData = CardRewardData(data->RewardType);
-    SetActive(group.Container, true);
+    UI::Controls::SetShown(group.Container, true);
     int total = 0;
     for (const Data::CardData& card : data->RewardedCardList) total += card.Count;
     if (group.TxtEarned != nullptr)
@@ -123,16 +120,16 @@ void FreeTVCardRewardPopup::FillGroup(const Group& group, CardRarity rarity, con
 void FreeTVCardRewardPopup::InitContentCardEpic() {
     const auto& data = Data();
     if (!data) return;
-    SetActive(_references.BtnHide != nullptr ? &_references.BtnHide->Object() : nullptr,
-              !data->HasNextReward);
+    UI::Controls::SetShown(_references.BtnHide != nullptr ? &_references.BtnHide->Object() : nullptr,
+                           !data->HasNextReward);
     FillGroup(_references.Epic, CardRarity::Epic, "Epic");
-    SetActive(_references.GoEpicRewardContainer, true);
-    SetActive(_references.GoEpicGetMoreContainer, false);
+    UI::Controls::SetShown(_references.GoEpicRewardContainer, true);
+    UI::Controls::SetShown(_references.GoEpicGetMoreContainer, false);
     if (data->HasNextReward && _refreshDuration == 0) {
         if (_references.TxtEpicCardInfo != nullptr)
             _references.TxtEpicCardInfo->SetText(EpicInfoText(data->NextRewardAmount));
-        SetActive(_references.GoEpicRewardContainer, true);
-        SetActive(_references.GoEpicGetMoreContainer, true);
+        UI::Controls::SetShown(_references.GoEpicRewardContainer, true);
+        UI::Controls::SetShown(_references.GoEpicGetMoreContainer, true);
         return;
     }
     CreateItems(_references.Epic.CardContainer, CardRarity::Epic);
@@ -169,8 +166,8 @@ void FreeTVCardRewardPopup::SetStateEpicCardAnimation() {
     if (_references.EpicAnimator != nullptr)
         _references.EpicAnimator->Play(next ? BOUNCE_ANIMATION : IDLE_ANIMATION);
     if (next) return;
-    SetActive(_references.GoEpicRewardContainer, true);
-    SetActive(_references.GoEpicGetMoreContainer, false);
+    UI::Controls::SetShown(_references.GoEpicRewardContainer, true);
+    UI::Controls::SetShown(_references.GoEpicGetMoreContainer, false);
 }
 
 void FreeTVCardRewardPopup::OnDurationManagerTimerTicked() {
@@ -180,11 +177,11 @@ void FreeTVCardRewardPopup::OnDurationManagerTimerTicked() {
         return;
     }
     if (data->RewardType != FreeTVRewardManager::FREETV_REWARDTYPE_CARD_EPIC) return;
-    SetActive(_references.BtnHide != nullptr ? &_references.BtnHide->Object() : nullptr, false);
+    UI::Controls::SetShown(_references.BtnHide != nullptr ? &_references.BtnHide->Object() : nullptr, false);
     if (--_refreshDuration > 0) return;
     _tickSubscriptions.Clear();
     InitContentCardEpic();
-    SetActive(_references.BtnHide != nullptr ? &_references.BtnHide->Object() : nullptr, true);
+    UI::Controls::SetShown(_references.BtnHide != nullptr ? &_references.BtnHide->Object() : nullptr, true);
 }
 
 void FreeTVCardRewardPopup::OnFreeTVRewardWatchAdBtnClicked() {

@@ -24,6 +24,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
 #include "ui/controls/ScalableIconTextUIComponentData.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRegistry.h"
 
@@ -39,10 +40,6 @@ namespace Support = ScreenSupport;
 
 constexpr const char* OWNER = "FreeTVWatchAndWinPopup";
 constexpr const char* ITEM_OWNER = "FreeTVWatchAndWinItemUI";
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 void SetLoading(bool shown) {
     App::LoadingView* loading = App::LoadingView::Instance();
@@ -109,11 +106,11 @@ void FreeTVWatchAndWinItemUI::InitContent() {
     else if (type == "GM")
         FillIconText(_references.IconTxtGemReward, Sprites::GetCurrencyIconGemBorderedSmall(),
                      "Icon_Gem_Bordered_S", step->Amount);
-    SetActive(_references.GoldContainer, type == "GO");
-    SetActive(_references.GemContainer, type == "GM");
+    UI::Controls::SetShown(_references.GoldContainer, type == "GO");
+    UI::Controls::SetShown(_references.GemContainer, type == "GM");
     const auto* box = type == "Box" ? dynamic_cast<const Data::FreeTVBoxRewardBoxContent*>(step) : nullptr;
-    SetActive(_references.ClutchBoxContainer, box != nullptr && box->Id == CLUTCH_BOX_ID);
-    SetActive(_references.KingBoxContainer, box != nullptr && box->Id == KING_BOX_ID);
+    UI::Controls::SetShown(_references.ClutchBoxContainer, box != nullptr && box->Id == CLUTCH_BOX_ID);
+    UI::Controls::SetShown(_references.KingBoxContainer, box != nullptr && box->Id == KING_BOX_ID);
 }
 
 void FreeTVWatchAndWinItemUI::RefreshState() {
@@ -128,8 +125,8 @@ void FreeTVWatchAndWinItemUI::RefreshState() {
     }
     if (UI::Controls::KButton* done = _references.BtnCollected)
         done->Object().SetActive(!locked && collected);
-    SetActive(_references.CollectedContainer, collected && !locked);
-    SetActive(_references.LockContainer, locked);
+    UI::Controls::SetShown(_references.CollectedContainer, collected && !locked);
+    UI::Controls::SetShown(_references.LockContainer, locked);
 }
 
 // --- the ladder ---
@@ -181,9 +178,9 @@ void FreeTVWatchAndWinPopup::SetProgressMarks() {
     const int steps = data ? static_cast<int>(data->RewardData.RewardList.size()) : 0;
     const int count = data ? data->RewardData.Count : 0;
     for (int i = 0; i < static_cast<int>(_references.GoProgressMarkList.size()); ++i)
-        SetActive(_references.GoProgressMarkList[i], i < steps && count >= i);
+        UI::Controls::SetShown(_references.GoProgressMarkList[i], i < steps && count >= i);
     for (int i = 0; i < static_cast<int>(_references.GoProgressLockList.size()); ++i)
-        SetActive(_references.GoProgressLockList[i], i >= steps || count < i);
+        UI::Controls::SetShown(_references.GoProgressLockList[i], i >= steps || count < i);
 }
 
 void FreeTVWatchAndWinPopup::RefreshRemainingTime() {

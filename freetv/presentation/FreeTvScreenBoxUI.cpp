@@ -26,6 +26,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::FreeTV {
@@ -38,10 +39,6 @@ namespace Analytics = Infrastructure::Services::Analytics;
 namespace Support = ScreenSupport;
 
 constexpr const char* PACK_OWNER = "FreeTvScreenCharacterCardPackUI";
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 void Balances(const char* owner, int& gem, int& gold) {
     if (const auto* currency = App::Need<App::AppManagerSlot::Currency>(owner, "Balances")) {
@@ -240,22 +237,22 @@ void FreeTvScreenCharacterCardPackUI::OnHide() {
 void FreeTvScreenCharacterCardPackUI::RefreshState() {
     const Data::FreeTVCharacterCardPackRewardData* pack = Pack();
     if (pack == nullptr) {
-        SetActive(_references.GoTimeContainer, false);
-        SetActive(_references.GoButtonContainer, false);
+        UI::Controls::SetShown(_references.GoTimeContainer, false);
+        UI::Controls::SetShown(_references.GoButtonContainer, false);
         return;
     }
     const double remaining = Support::SecondsUntil(pack->EndDate);
     const bool timeLeft = remaining > 0.0;
     const bool cycleSet = pack->EndDate != DateTime::MinValue();
     if (!timeLeft && cycleSet) {
-        SetActive(_references.GoTimeContainer, false);
-        SetActive(_references.GoButtonContainer, false);
+        UI::Controls::SetShown(_references.GoTimeContainer, false);
+        UI::Controls::SetShown(_references.GoButtonContainer, false);
         return;
     }
     if (timeLeft && _references.TxtRemainingTime != nullptr)
         _references.TxtRemainingTime->SetText(Support::RemainingTimeText(remaining));
-    SetActive(_references.GoTimeContainer, timeLeft);
-    SetActive(_references.GoButtonContainer, !timeLeft);
+    UI::Controls::SetShown(_references.GoTimeContainer, timeLeft);
+    UI::Controls::SetShown(_references.GoButtonContainer, !timeLeft);
 }
 
 void FreeTvScreenCharacterCardPackUI::OnWatchAdBtnClicked() {

@@ -26,6 +26,7 @@
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::FreeTV {
@@ -36,10 +37,6 @@ using Platform::DateTime;
 using Utilities::KRarityColor;
 namespace Analytics = Infrastructure::Services::Analytics;
 namespace Support = ScreenSupport;
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 }  // namespace
 
@@ -144,12 +141,12 @@ void FreeTvScreenCardUI<TKind>::RefreshLock() {
         lowest = std::min(lowest, config->UnlockLevel);
     }
     if (unlocked || lowest == INT_MAX) {
-        SetActive(_references.GoLockedContainer, false);
-        SetActive(_references.GoLockedManipulationContainer, false);
+        UI::Controls::SetShown(_references.GoLockedContainer, false);
+        UI::Controls::SetShown(_references.GoLockedManipulationContainer, false);
         return;
     }
-    SetActive(_references.GoLockedContainer, true);
-    SetActive(_references.GoLockedManipulationContainer, true);
+    UI::Controls::SetShown(_references.GoLockedContainer, true);
+    UI::Controls::SetShown(_references.GoLockedManipulationContainer, true);
     if (_references.TxtRequiredLevelToUnlock != nullptr)
         _references.TxtRequiredLevelToUnlock->SetText(
             Extensions::KExtensions::ToUpperInvariant("Open at lvl " + std::to_string(lowest)));
@@ -162,8 +159,8 @@ void FreeTvScreenCardUI<TKind>::RefreshState() {
     Platform::SceneObject* time = _references.GoTimeContainer;
     Platform::SceneObject* button = _references.GoButtonContainer;
     if (_cardData == nullptr) {
-        SetActive(time, false);
-        SetActive(button, false);
+        UI::Controls::SetShown(time, false);
+        UI::Controls::SetShown(button, false);
         return;
     }
     const double remaining = Support::SecondsUntil(_cardData->EndDate);
@@ -171,8 +168,8 @@ void FreeTvScreenCardUI<TKind>::RefreshState() {
     const bool cycleSet = _cardData->EndDate != DateTime::MinValue();
     if (!timeLeft && cycleSet) {
         // The cycle ended and the manager has not renewed the data yet.
-        SetActive(time, false);
-        SetActive(button, false);
+        UI::Controls::SetShown(time, false);
+        UI::Controls::SetShown(button, false);
         return;
     }
     if (timeLeft && _references.TxtRemainingTime != nullptr)
@@ -181,11 +178,11 @@ void FreeTvScreenCardUI<TKind>::RefreshState() {
     const bool offer =
         TKind::EPIC ? _cardData->RewardedAmount == 0 : _cardData->RewardedAmount < AllowanceOfCycle();
     if (offer) {
-        SetActive(time, false);
-        SetActive(button, true);
+        UI::Controls::SetShown(time, false);
+        UI::Controls::SetShown(button, true);
     } else {
-        SetActive(time, timeLeft);
-        SetActive(button, !timeLeft);
+        UI::Controls::SetShown(time, timeLeft);
+        UI::Controls::SetShown(button, !timeLeft);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
 #include "services/infrastructure/AudioService.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -24,10 +25,6 @@ using Platform::Vec2;
 using Platform::Vec3;
 
 constexpr const char* OWNER = "OpponentSearchAnimationController";
-
-void SetActive(Platform::SceneObject* element, bool active) {
-    if (element != nullptr) element->SetActive(active);
-}
 
 void SetScale(Platform::SceneObject* element, Vec3 scale) {
     if (element != nullptr) element->GetTransform().SetLocalScale(scale);
@@ -78,14 +75,14 @@ void OpponentSearchAnimationController::Init() {
         vs->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
         vs->SetActive(false);
     }
-    SetActive(_references.OpponentCharacterContainer, false);
+    UI::Controls::SetShown(_references.OpponentCharacterContainer, false);
     for (Element* stat : _references.OpponentStatContainers) {
         SetUniformScale(stat, 0.0f);
-        SetActive(stat, false);
+        UI::Controls::SetShown(stat, false);
     }
     for (Element* element : {_references.RewardsContainer, _references.TotalRewardPoolContainer}) {
         SetUniformScale(element, 0.0f);
-        SetActive(element, false);
+        UI::Controls::SetShown(element, false);
     }
     OnInit();
 }
@@ -169,8 +166,8 @@ void OpponentSearchAnimationController::PlayBlocksShowAnimation() {
 
 void OpponentSearchAnimationController::PlayOpponentSearchAnimation() {
     PlaySfx(SFX_OPPONENT_SEARCH);
-    SetActive(_references.OpponentSearchingContainer, true);
-    SetActive(_references.OpponentSearchBallContainer, true);
+    UI::Controls::SetShown(_references.OpponentSearchingContainer, true);
+    UI::Controls::SetShown(_references.OpponentSearchBallContainer, true);
     if (Element* searching = _references.OpponentSearchingContainer)
         ScaleTo(searching, 1.0f, 0.2f, Ease::OutExpo);
     const float wait = Platform::Random::Shared().Range(MIN_SEARCH_SECONDS, MAX_SEARCH_SECONDS);
@@ -180,8 +177,8 @@ void OpponentSearchAnimationController::PlayOpponentSearchAnimation() {
 void OpponentSearchAnimationController::PlayOpponentFoundStart() {
     StopSfx(SFX_OPPONENT_SEARCH);
     PlaySfx(SFX_OPPONENT_FOUND);
-    SetActive(_references.OpponentSearchingContainer, false);
-    SetActive(_references.OpponentSearchBallContainer, false);
+    UI::Controls::SetShown(_references.OpponentSearchingContainer, false);
+    UI::Controls::SetShown(_references.OpponentSearchBallContainer, false);
     if (Element* badge = _references.OpponentWinStreakContainer) ScaleTo(badge, 1.0f, 0.2f, Ease::OutExpo);
 }
 

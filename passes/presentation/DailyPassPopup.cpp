@@ -18,6 +18,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Passes {
@@ -27,10 +28,6 @@ TESSALY_POPUP(DailyPassPopup, Game);
 namespace {
 
 constexpr const char* OWNER = "DailyPassPopup";
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 template <typename TData>
 std::shared_ptr<DailyPassPopupItemData> ItemData(const Data::DailyPassTierUserData& current,
@@ -157,8 +154,8 @@ DailyPassPopupItem* DailyPassPopup::CreateItem(Data::DailyPassType type, const s
 // --- buttons ---
 
 void DailyPassPopup::SetButtons() {
-    SetActive(_goClaim.Get(), !_isDailyPassRewardReceived);
-    SetActive(_goTapToContinue.Get(), _isDailyPassRewardReceived);
+    UI::Controls::SetShown(_goClaim.Get(), !_isDailyPassRewardReceived);
+    UI::Controls::SetShown(_goTapToContinue.Get(), _isDailyPassRewardReceived);
 }
 
 void DailyPassPopup::OnBtnClaimClicked() {

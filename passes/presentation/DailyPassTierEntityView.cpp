@@ -16,15 +16,12 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Passes {
 namespace {
 
 constexpr const char* OWNER = "DailyPassTierEntityView";
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 }  // namespace
 
@@ -39,7 +36,7 @@ void DailyPassTierEntityView::OnShow() {
     const Data::DailyPassTierUserData* current =
         manager != nullptr ? manager->GetCurrentTierUserData(type) : nullptr;
     const bool isCurrent = current != nullptr && current->Id == tier.Id;
-    SetActive(_references.CurrentValueMarker, isCurrent);
+    UI::Controls::SetShown(_references.CurrentValueMarker, isCurrent);
     if (isCurrent && _references.TxtCurrentValue != nullptr)
         _references.TxtCurrentValue->SetText(std::to_string(manager->CalculateTotalCurrentValue(type)));
     if (_references.Slider != nullptr) {
@@ -78,9 +75,9 @@ void DailyPassTierEntityView::OnHide() {
 
 void DailyPassTierEntityView::ShowStateDisplay() {
     const Data::DailyPassTierRewardState state = _model->State();
-    SetActive(_references.AvailableDisplay, state == Data::DailyPassTierRewardState::Available);
-    SetActive(_references.LockedDisplay, state == Data::DailyPassTierRewardState::Locked);
-    SetActive(_references.ClaimedDisplay, state == Data::DailyPassTierRewardState::Claimed);
+    UI::Controls::SetShown(_references.AvailableDisplay, state == Data::DailyPassTierRewardState::Available);
+    UI::Controls::SetShown(_references.LockedDisplay, state == Data::DailyPassTierRewardState::Locked);
+    UI::Controls::SetShown(_references.ClaimedDisplay, state == Data::DailyPassTierRewardState::Claimed);
 }
 
 void DailyPassTierEntityView::OnAddEvents() {

@@ -11,15 +11,12 @@
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Passes {
 namespace {
 
 constexpr const char* OWNER = "DailyPassTierRewardUI";
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 // A widget of `templateName` under `parent`, shown with `data`.
 template <typename TWidget, typename TData>
@@ -100,7 +97,7 @@ void DailyPassTierRewardUI::BuildContent() {
 void DailyPassTierRewardUI::SetState() {
     const auto& data = Data();
     if (!data) return;
-    SetActive(_references.LockedOverlay, false);
+    UI::Controls::SetShown(_references.LockedOverlay, false);
     if (_references.RewardGroup != nullptr) _references.RewardGroup->SetAlpha(1.0f);
     auto* manager = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "SetState");
     const Data::DailyPassTierAnimationData* flag =
@@ -108,20 +105,20 @@ void DailyPassTierRewardUI::SetState() {
                            : nullptr;
     if (data->State == Data::DailyPassTierRewardState::Available && flag != nullptr &&
         !flag->IsRewardAnimationPlayed) {
-        SetActive(_references.ImgLock, false);
-        SetActive(_references.LockAnimation, false);
-        SetActive(_references.LockAnimation, true);
-        SetActive(_references.LockedOverlay, true);
+        UI::Controls::SetShown(_references.ImgLock, false);
+        UI::Controls::SetShown(_references.LockAnimation, false);
+        UI::Controls::SetShown(_references.LockAnimation, true);
+        UI::Controls::SetShown(_references.LockedOverlay, true);
         manager->DailyPassTierRewardAnimationPlayed(data->DailyPassType, data->Tier);
     } else if (data->State == Data::DailyPassTierRewardState::Claimed) {
-        SetActive(_references.LockAnimation, false);
+        UI::Controls::SetShown(_references.LockAnimation, false);
         if (_references.RewardGroup != nullptr) _references.RewardGroup->SetAlpha(CLAIMED_ALPHA);
     } else if (data->State == Data::DailyPassTierRewardState::Locked) {
-        SetActive(_references.LockAnimation, false);
-        SetActive(_references.ImgLock, true);
-        SetActive(_references.LockedOverlay, true);
+        UI::Controls::SetShown(_references.LockAnimation, false);
+        UI::Controls::SetShown(_references.ImgLock, true);
+        UI::Controls::SetShown(_references.LockedOverlay, true);
     } else {
-        SetActive(_references.LockAnimation, false);
+        UI::Controls::SetShown(_references.LockAnimation, false);
     }
 }
 

@@ -10,15 +10,12 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "ui/assets/SpriteResourceProvider.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Passes {
 namespace {
 
 using Infrastructure::Services::SpriteResourceProvider;
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 void SetText(Platform::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
@@ -27,9 +24,9 @@ void SetText(Platform::Text* text, const std::string& value) {
 }  // namespace
 
 void MissionViewParts::HideRewards(const SceneReferences& r) {
-    SetActive(r.BoxContainer, false);
-    SetActive(r.CoinContainer, false);
-    SetActive(r.GemContainer, false);
+    UI::Controls::SetShown(r.BoxContainer, false);
+    UI::Controls::SetShown(r.CoinContainer, false);
+    UI::Controls::SetShown(r.GemContainer, false);
 }
 
 void MissionViewParts::ShowBox(const SceneReferences& r, const std::string& boxId) {
@@ -41,17 +38,17 @@ void MissionViewParts::ShowBox(const SceneReferences& r, const std::string& boxI
         else
             r.ImgBox->SetSprite(SpriteResourceProvider::BoxSpriteName(id, "_Small"));
     }
-    SetActive(r.BoxContainer, true);
+    UI::Controls::SetShown(r.BoxContainer, true);
 }
 
 void MissionViewParts::ShowGems(const SceneReferences& r, int amount) {
     SetText(r.TxtGemAmount, std::to_string(amount));
-    SetActive(r.GemContainer, true);
+    UI::Controls::SetShown(r.GemContainer, true);
 }
 
 void MissionViewParts::ShowCoins(const SceneReferences& r, int amount) {
     SetText(r.TxtCoinAmount, std::to_string(amount));
-    SetActive(r.CoinContainer, true);
+    UI::Controls::SetShown(r.CoinContainer, true);
 }
 
 void MissionViewParts::ShowProgress(const SceneReferences& r, int current, int required) {
@@ -72,8 +69,8 @@ void MissionViewParts::KillTweens(Platform::TweenPtr (&tweens)[2]) {
 void MissionViewParts::ShowState(const SceneReferences& r, Data::TaskState state,
                                  Platform::TweenPtr (&tweens)[2]) {
     KillTweens(tweens);
-    SetActive(r.ClaimedContainer, false);
-    SetActive(r.ButtonContainer, false);
+    UI::Controls::SetShown(r.ClaimedContainer, false);
+    UI::Controls::SetShown(r.ButtonContainer, false);
     if (r.ImgFrame != nullptr) r.ImgFrame->SetColor(FRAME);
     if (r.ImgFrameBackground != nullptr) r.ImgFrameBackground->SetColor(FRAME_BACKGROUND);
     Platform::RectTransform* info = r.InfoContainer;
@@ -87,7 +84,7 @@ void MissionViewParts::ShowState(const SceneReferences& r, Data::TaskState state
     };
     switch (state) {
         case Data::TaskState::Claimable:
-            SetActive(r.ButtonContainer, true);
+            UI::Controls::SetShown(r.ButtonContainer, true);
             if (r.ImgFrame != nullptr) r.ImgFrame->SetColor(FRAME_CLAIMABLE);
             if (r.ImgFrameBackground != nullptr) r.ImgFrameBackground->SetColor(FRAME_BACKGROUND_CLAIMABLE);
             tweens[0] = widenInfo(INFO_ANCHOR_CLAIMABLE);

@@ -21,6 +21,7 @@
 #include "platform/widgets/Text.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Passes {
@@ -30,10 +31,6 @@ TESSALY_POPUP(SeasonPassCardRewardPopup, Lobby | Game);
 namespace {
 
 using Infrastructure::Services::SpriteResourceProvider;
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 // Rows of a, a - 1, ..., 1 slots: the first row's a is the fewest that hold `count` cards.
 int FirstRowSlots(int count) {
@@ -65,7 +62,7 @@ void SeasonPassCardRewardPopup::OnShow() {
     _totalCardCount = 0;
     _stepCount = 0;
     _maxStepCount = static_cast<int>(Data()->RewardedCardList.size());
-    SetShown(_references.TapToContinue, true);
+    UI::Controls::SetShown(_references.TapToContinue, true);
     if (_references.BtnTap != nullptr) _references.BtnTap->Object().SetActive(true);
     if (_references.BtnClaim != nullptr) _references.BtnClaim->Object().SetActive(false);
     InitContent();
@@ -139,7 +136,7 @@ void SeasonPassCardRewardPopup::OnBtnTapClicked() {
     }
     ++_stepCount;
     if (_stepCount < _maxStepCount) return;
-    SetShown(_references.TapToContinue, false);
+    UI::Controls::SetShown(_references.TapToContinue, false);
     if (_references.BtnTap != nullptr) _references.BtnTap->Object().SetActive(false);
     if (_references.BtnClaim != nullptr) _references.BtnClaim->Object().SetActive(true);
 }

@@ -15,6 +15,7 @@
 #include "platform/widgets/Text.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Passes {
 namespace {
@@ -31,10 +32,6 @@ void SetText(Components::UI::BorderedTextUIComponent* text, std::string value) {
     if (text != nullptr) text->SetText(std::move(value));
 }
 
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
 }  // namespace
 
 void SeasonPassMenuView::OnShow() {
@@ -49,7 +46,7 @@ void SeasonPassMenuView::OnRefresh() {
 }
 
 void SeasonPassMenuView::SetWaitingResponseActive(bool active) {
-    SetActive(_references.GoWaitingResponse, active);
+    UI::Controls::SetShown(_references.GoWaitingResponse, active);
 }
 
 void SeasonPassMenuView::InitTexts() {
@@ -91,10 +88,12 @@ void SeasonPassMenuView::RefreshContainers() {
     const Data::SeasonPassUserData* record = _model ? _model->SeasonPassUserData : nullptr;
     const bool premium = record != nullptr && record->IsPremium;
     const Data::SeasonPassState state = record != nullptr ? record->State : Data::SeasonPassState::Inactive;
-    SetActive(_references.GoSeasonPassActivateContainer, !premium && state == Data::SeasonPassState::Active);
-    SetActive(_references.GoSeasonPassStartedContainer, premium);
-    SetActive(_references.GoProgressContainer, state == Data::SeasonPassState::Active);
-    SetActive(_references.GoNextSeasonInfoContainer, state == Data::SeasonPassState::ExtraDuration);
+    UI::Controls::SetShown(_references.GoSeasonPassActivateContainer,
+                           !premium && state == Data::SeasonPassState::Active);
+    UI::Controls::SetShown(_references.GoSeasonPassStartedContainer, premium);
+    UI::Controls::SetShown(_references.GoProgressContainer, state == Data::SeasonPassState::Active);
+    UI::Controls::SetShown(_references.GoNextSeasonInfoContainer,
+                           state == Data::SeasonPassState::ExtraDuration);
 }
 
 void SeasonPassMenuView::OnAddEvents() {

@@ -19,6 +19,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Passes {
@@ -32,10 +33,6 @@ constexpr const char* OWNER = SeasonPassReminderPopup::POPUP_NAME;
 void SetText(Platform::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 }  // namespace
 
 void SeasonPassReminderPopup::OnShow() {
@@ -52,10 +49,10 @@ void SeasonPassReminderPopup::OnShow() {
 void SeasonPassReminderPopup::InitContainers() {
     const auto* season = App::AppManagerContainer::Find<App::AppManagerSlot::SeasonPass>();
     const Data::SeasonPassUserData* record = season != nullptr ? season->SeasonPassUserData() : nullptr;
-    SetShown(_references.CurrentSeasonContainer,
-             record != nullptr && record->State == Data::SeasonPassState::Active);
-    SetShown(_references.HurryUpContainer,
-             record != nullptr && record->State == Data::SeasonPassState::ExtraDuration);
+    UI::Controls::SetShown(_references.CurrentSeasonContainer,
+                           record != nullptr && record->State == Data::SeasonPassState::Active);
+    UI::Controls::SetShown(_references.HurryUpContainer,
+                           record != nullptr && record->State == Data::SeasonPassState::ExtraDuration);
 }
 
 void SeasonPassReminderPopup::InitTimers() {

@@ -12,6 +12,7 @@
 #include "ui/assets/MainKey.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
+#include "ui/controls/Visibility.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupHelper.h"
 
@@ -48,10 +49,6 @@ std::unique_ptr<TController> CreateContainer(Data::SeasonPassTierUserData& tier,
     model->IsFreeReward = isFree;
     model->Tier = tier.ConfigData != nullptr ? tier.ConfigData->Id : tier.Id;
     return factory.CreateController<TController>(model, instance);
-}
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 }  // namespace
@@ -177,10 +174,10 @@ void SeasonPassTierEntityController::RefreshBgOverlays() {
     auto overlay = [notReached](bool hasRewards, const Data::SeasonPassTierRewardUserData& track) {
         return hasRewards ? track.State == Data::SeasonPassTierRewardState::Locked : notReached;
     };
-    SetActive(view->References().GoFreePassBgOverlay,
-              overlay(!tier.ConfigData->FreeRewardList.empty(), tier.FreeRewardUserData));
-    SetActive(view->References().GoPremiumPassBgOverlay,
-              overlay(!tier.ConfigData->PremiumRewardList.empty(), tier.PremiumRewardUserData));
+    UI::Controls::SetShown(view->References().GoFreePassBgOverlay,
+                           overlay(!tier.ConfigData->FreeRewardList.empty(), tier.FreeRewardUserData));
+    UI::Controls::SetShown(view->References().GoPremiumPassBgOverlay,
+                           overlay(!tier.ConfigData->PremiumRewardList.empty(), tier.PremiumRewardUserData));
 }
 
 void SeasonPassTierEntityController::OnBtnSkipTierClicked() {

@@ -20,6 +20,7 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
+#include "ui/controls/Visibility.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Passes {
@@ -29,10 +30,6 @@ constexpr const char* OWNER = "SeasonPassTierEntityProgressUI";
 constexpr const char* LOBBY_SCENE = "03-Lobby";
 
 using Components::UI::ScalableIconTextUIComponent;
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 void SetSorting(Platform::Canvas* canvas, const char* layer, int order) {
     if (canvas == nullptr) return;
@@ -55,7 +52,7 @@ void SeasonPassTierEntityProgressUI::OnShow() {
     RefreshProgressSlider(0.0f);
     RefreshProgressState();
     InitButtonText();
-    SetActive(_references.GoTierCompletedBall, false);
+    UI::Controls::SetShown(_references.GoTierCompletedBall, false);
     auto* particles = _references.AnimViewControllerGreenParticles;
     if (particles != nullptr) particles->Object().SetActive(false);
 
@@ -88,12 +85,14 @@ void SeasonPassTierEntityProgressUI::OnRefresh() {
 }
 
 void SeasonPassTierEntityProgressUI::OnHide() {
-    SetActive(_references.ScalableIconTxtSkipCostLeft ? &_references.ScalableIconTxtSkipCostLeft->Object()
-                                                      : nullptr,
-              false);
-    SetActive(_references.ScalableIconTxtSkipCostRight ? &_references.ScalableIconTxtSkipCostRight->Object()
-                                                       : nullptr,
-              false);
+    UI::Controls::SetShown(_references.ScalableIconTxtSkipCostLeft
+                               ? &_references.ScalableIconTxtSkipCostLeft->Object()
+                               : nullptr,
+                           false);
+    UI::Controls::SetShown(_references.ScalableIconTxtSkipCostRight
+                               ? &_references.ScalableIconTxtSkipCostRight->Object()
+                               : nullptr,
+                           false);
     if (UI::Controls::KButton* button = _references.BtnSkipTier) button->RemoveOnClickListener();
     _subscriptions.Clear();
 }
@@ -115,8 +114,8 @@ void SeasonPassTierEntityProgressUI::InitTier() {
 
 void SeasonPassTierEntityProgressUI::RefreshTierBackgrounds() {
     const bool completed = IsCompleted();
-    SetActive(_references.GoTierCompletedBg, completed);
-    SetActive(_references.GoTierNotCompletedBg, !completed);
+    UI::Controls::SetShown(_references.GoTierCompletedBg, completed);
+    UI::Controls::SetShown(_references.GoTierNotCompletedBg, !completed);
 }
 
 void SeasonPassTierEntityProgressUI::RefreshProgressSlider(float duration) {
@@ -156,8 +155,8 @@ void SeasonPassTierEntityProgressUI::RefreshProgressState() {
     const Data::SeasonPassConfigData* config = season != nullptr ? season->SeasonPassConfigData() : nullptr;
     const bool last = tier != nullptr && config != nullptr && !config->TierDataList.empty() &&
                       config->TierDataList.back().Id == tier->Id;
-    SetActive(_references.GoSkipTierContainerLeft, allowed && last);
-    SetActive(_references.GoSkipTierContainerRight, allowed && !last);
+    UI::Controls::SetShown(_references.GoSkipTierContainerLeft, allowed && last);
+    UI::Controls::SetShown(_references.GoSkipTierContainerRight, allowed && !last);
     ScalableIconTextUIComponent* left = _references.ScalableIconTxtSkipCostLeft;
     ScalableIconTextUIComponent* right = _references.ScalableIconTxtSkipCostRight;
     if (left != nullptr) left->Object().SetActive(false);
@@ -193,10 +192,10 @@ void SeasonPassTierEntityProgressUI::PlayTierCompletedAnimation() {
     if (UI::Controls::KButton* button = _references.BtnSkipTier) button->SetInteractable(false);
     RefreshProgressSlider(TIER_ANIMATION_SECONDS);
     if (Platform::AnimationPlayer* animator = _references.AnimatorTierSkip) animator->Play(SKIP_HIDE_STATE);
-    SetActive(_references.GoTierCompletedBg, true);
-    SetActive(_references.GoTierNotCompletedBg, false);
+    UI::Controls::SetShown(_references.GoTierCompletedBg, true);
+    UI::Controls::SetShown(_references.GoTierNotCompletedBg, false);
     Platform::SceneObject* ball = _references.GoTierCompletedBall;
-    SetActive(ball, true);
+    UI::Controls::SetShown(ball, true);
     if (auto* particles = _references.AnimViewControllerGreenParticles) particles->Object().SetActive(true);
 
     if (_completedSequence) _completedSequence->Kill();

@@ -11,16 +11,13 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Passes {
 namespace {
 
 constexpr const char* OWNER = "SeasonPassTierEntityRewardView";
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 }  // namespace
 
@@ -67,9 +64,9 @@ void SeasonPassTierEntityRewardView<TModel>::SetGroupAlpha(float alpha) {
 
 template <typename TModel>
 void SeasonPassTierEntityRewardView<TModel>::RefreshState() {
-    SetActive(_references.GoStateAvailable, false);
-    SetActive(_references.GoStateLocked, false);
-    SetActive(_references.GoStateClaimed, false);
+    UI::Controls::SetShown(_references.GoStateAvailable, false);
+    UI::Controls::SetShown(_references.GoStateLocked, false);
+    UI::Controls::SetShown(_references.GoStateClaimed, false);
     SetGroupAlpha(1.0f);
     if (!this->_model || this->_model->RewardUserData == nullptr) return;
     switch (this->_model->RewardUserData->State) {
@@ -77,16 +74,16 @@ void SeasonPassTierEntityRewardView<TModel>::RefreshState() {
             for (const SeasonPassTierRewardSlot& slot : _references.Slots) {
                 if (slot.LockAnimViewController != nullptr)
                     slot.LockAnimViewController->Object().SetActive(false);
-                SetActive(slot.GoLockImage, true);
+                UI::Controls::SetShown(slot.GoLockImage, true);
             }
-            SetActive(_references.GoStateLocked, true);
+            UI::Controls::SetShown(_references.GoStateLocked, true);
             return;
         case Data::SeasonPassTierRewardState::Claimed:
-            SetActive(_references.GoStateClaimed, true);
+            UI::Controls::SetShown(_references.GoStateClaimed, true);
             SetGroupAlpha(CLAIMED_ALPHA);
             return;
         case Data::SeasonPassTierRewardState::Claimable:
-            SetActive(_references.GoStateAvailable, true);
+            UI::Controls::SetShown(_references.GoStateAvailable, true);
             return;
         case Data::SeasonPassTierRewardState::Active:
             return;
@@ -111,18 +108,18 @@ bool SeasonPassTierEntityRewardView<TModel>::AllowPlayUnlockAnimation() const {
 
 template <typename TModel>
 void SeasonPassTierEntityRewardView<TModel>::PlayUnlockAnimation() {
-    SetActive(_references.GoStateAvailable, false);
-    SetActive(_references.GoStateClaimed, false);
+    UI::Controls::SetShown(_references.GoStateAvailable, false);
+    UI::Controls::SetShown(_references.GoStateClaimed, false);
     SetGroupAlpha(1.0f);
     for (const SeasonPassTierRewardSlot& slot : _references.Slots) {
-        SetActive(slot.GoLockImage, false);
+        UI::Controls::SetShown(slot.GoLockImage, false);
         if (slot.LockAnimViewController != nullptr) {
             // Activation starts the lock's clip from its beginning.
             slot.LockAnimViewController->Object().SetActive(false);
             slot.LockAnimViewController->Object().SetActive(true);
         }
     }
-    SetActive(_references.GoStateLocked, true);
+    UI::Controls::SetShown(_references.GoStateLocked, true);
     if (!this->_model) return;
     if (auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "PlayUnlockAnimation"))
         season->SeasonPassTierRewardAnimationPlayed(this->_model->Tier, this->_model->IsFreeReward);
@@ -136,9 +133,9 @@ void SeasonPassTierEntityRewardView<TModel>::PlayClaimableAnimation() {
 
 template <typename TModel>
 void SeasonPassTierEntityRewardView<TModel>::PlayClaimedAnimation() {
-    SetActive(_references.GoStateAvailable, false);
-    SetActive(_references.GoStateLocked, false);
-    SetActive(_references.GoStateClaimed, true);
+    UI::Controls::SetShown(_references.GoStateAvailable, false);
+    UI::Controls::SetShown(_references.GoStateLocked, false);
+    UI::Controls::SetShown(_references.GoStateClaimed, true);
     SetGroupAlpha(1.0f);
     for (const SeasonPassTierRewardSlot& slot : _references.Slots) {
         Platform::CanvasGroup* group = slot.CgReward;

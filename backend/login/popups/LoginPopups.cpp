@@ -24,6 +24,7 @@
 #include "platform/widgets/Button.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Backend {
@@ -48,10 +49,6 @@ void Listen(KButton* button, TPopup* popup, void (*action)(TPopup&)) {
 
 void Forget(KButton* button) {
     if (button != nullptr) button->RemoveOnClickListener();
-}
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 PlayFabService* Service(const char* owner, const char* step) {
@@ -152,12 +149,13 @@ void LoginSelectAccountPopup::OnHide() {
 void LoginSelectAccountPopup::SetMode(LoginSelectAccountPopupMode mode) {
     _currentMode = mode;
     SetConfirmsInteractable(true);
-    SetActive(_references.GoIconLoadingAnimCurrentAccount, false);
-    SetActive(_references.GoIconLoadingAnimOldAccount, false);
-    SetActive(_references.ButtonContainerMain, mode == LoginSelectAccountPopupMode::Init);
-    SetActive(_references.ButtonContainerUseCurrentAccount,
-              mode == LoginSelectAccountPopupMode::UseCurrentAccount);
-    SetActive(_references.ButtonContainerUseOldAccount, mode == LoginSelectAccountPopupMode::UseOldAccount);
+    UI::Controls::SetShown(_references.GoIconLoadingAnimCurrentAccount, false);
+    UI::Controls::SetShown(_references.GoIconLoadingAnimOldAccount, false);
+    UI::Controls::SetShown(_references.ButtonContainerMain, mode == LoginSelectAccountPopupMode::Init);
+    UI::Controls::SetShown(_references.ButtonContainerUseCurrentAccount,
+                           mode == LoginSelectAccountPopupMode::UseCurrentAccount);
+    UI::Controls::SetShown(_references.ButtonContainerUseOldAccount,
+                           mode == LoginSelectAccountPopupMode::UseOldAccount);
 }
 
 void LoginSelectAccountPopup::SetConfirmsInteractable(bool interactable) {
@@ -207,10 +205,10 @@ void LoginSelectAccountPopup::StartSelectDataResource() {
     // The buttons wait first: the answer may come before the call returns.
     SetConfirmsInteractable(false);
     if (_currentMode == LoginSelectAccountPopupMode::UseOldAccount) {
-        SetActive(_references.GoIconLoadingAnimOldAccount, true);
+        UI::Controls::SetShown(_references.GoIconLoadingAnimOldAccount, true);
         if (service != nullptr) service->SelectDataResourceCloud();
     } else if (_currentMode == LoginSelectAccountPopupMode::UseCurrentAccount) {
-        SetActive(_references.GoIconLoadingAnimCurrentAccount, true);
+        UI::Controls::SetShown(_references.GoIconLoadingAnimCurrentAccount, true);
         if (service != nullptr) service->SelectDataResourceLocal();
     }
     if (service == nullptr) SetMode(_currentMode);
@@ -218,10 +216,10 @@ void LoginSelectAccountPopup::StartSelectDataResource() {
 
 void LoginSelectAccountPopup::OnSelectDataResourceCompleted(
     Core::KEventSender, const PlayFabServiceModuleLogin_StartProcessSelectDataResourceCompletedEventArgs& e) {
-    SetActive(_currentMode == LoginSelectAccountPopupMode::UseOldAccount
-                  ? _references.GoIconLoadingAnimOldAccount
-                  : _references.GoIconLoadingAnimCurrentAccount,
-              false);
+    UI::Controls::SetShown(_currentMode == LoginSelectAccountPopupMode::UseOldAccount
+                               ? _references.GoIconLoadingAnimOldAccount
+                               : _references.GoIconLoadingAnimCurrentAccount,
+                           false);
     SetConfirmsInteractable(true);
     if (e.IsSuccess) Hide();
 }

@@ -16,6 +16,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Events {
 namespace {
@@ -24,10 +25,6 @@ constexpr const char* OWNER = "BlacktopCourtInfoView";
 
 using Provider = Infrastructure::Services::SpriteResourceProvider;
 using Tessaly::Extensions::KExtensions;
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 // To the nearest whole number, halves to the even one, whatever rounding mode is set.
 double RoundHalfToEven(double value) {
@@ -52,9 +49,9 @@ void BlacktopCourtInfoView::RefreshTime(Components::UI::BorderedTextUIComponent*
 }
 
 void BlacktopCourtInfoView::OnShow() {
-    SetShown(_references.GoPlayWaitingResponse, false);
-    SetShown(_references.GoLastDayResultsWaitingResponse, false);
-    SetShown(_references.GoLeaderboardWaitingResponse, false);
+    UI::Controls::SetShown(_references.GoPlayWaitingResponse, false);
+    UI::Controls::SetShown(_references.GoLastDayResultsWaitingResponse, false);
+    UI::Controls::SetShown(_references.GoLeaderboardWaitingResponse, false);
     Init();
     KExtensions::Raise(OnRequestBlacktopEntryAnimationEvent, this);
 }
@@ -71,8 +68,8 @@ void BlacktopCourtInfoView::RefreshStates() {
     _state = court != nullptr && blacktop != nullptr && blacktop->IsTournamentCompleted(court->Id)
                  ? BlacktopCourtState::Completed
                  : BlacktopCourtState::Active;
-    SetShown(_references.GoActiveState, _state == BlacktopCourtState::Active);
-    SetShown(_references.GoCompletedState, _state == BlacktopCourtState::Completed);
+    UI::Controls::SetShown(_references.GoActiveState, _state == BlacktopCourtState::Active);
+    UI::Controls::SetShown(_references.GoCompletedState, _state == BlacktopCourtState::Completed);
 }
 
 void BlacktopCourtInfoView::InitImages() {
@@ -112,7 +109,7 @@ void BlacktopCourtInfoView::PlayEntryAnimation() {
 
 void BlacktopCourtInfoView::OnBtnPlayClicked() {
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnPlayClicked");
-    SetShown(_references.GoPlayWaitingResponse, true);
+    UI::Controls::SetShown(_references.GoPlayWaitingResponse, true);
     KExtensions::Raise(OnBtnPlayClickedEvent, this);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupRegistry.h"
 
@@ -20,10 +21,6 @@ TESSALY_POPUP(BlacktopLeaderboardLastDayPopup, Lobby);
 namespace {
 
 constexpr const char* OWNER = BlacktopLeaderboardLastDayPopup::POPUP_NAME;
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -52,8 +49,8 @@ bool BlacktopLeaderboardLastDayPopup::AllowShowDataSection() const {
 }
 
 void BlacktopLeaderboardLastDayPopup::InitDataSection() {
-    SetShown(_references.GoNoDataContainer, false);
-    SetShown(_references.GoWithDataContainer, true);
+    UI::Controls::SetShown(_references.GoNoDataContainer, false);
+    UI::Controls::SetShown(_references.GoWithDataContainer, true);
     const Data::LeaderboardData& board = *Data()->LeaderboardData;
     auto model = Mvc::MvcFactory::Instance().CreateModel<LeaderboardEntityPanelModel>();
     model->LeaderboardType = board.LeaderboardType;
@@ -71,9 +68,9 @@ void BlacktopLeaderboardLastDayPopup::InitDataSection() {
 }
 
 void BlacktopLeaderboardLastDayPopup::InitNoDataSection() {
-    SetShown(_references.GoWithDataContainer, false);
-    SetShown(_references.GoNoDataContainer, true);
-    SetShown(_references.GoNoDataContentContainer, true);
+    UI::Controls::SetShown(_references.GoWithDataContainer, false);
+    UI::Controls::SetShown(_references.GoNoDataContainer, true);
+    UI::Controls::SetShown(_references.GoNoDataContentContainer, true);
 }
 
 void BlacktopLeaderboardLastDayPopup::OnHide() {

@@ -18,6 +18,7 @@
 #include "platform/widgets/Text.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Events {
 namespace {
@@ -27,14 +28,10 @@ constexpr const char* FINISHED = "Finished!";
 constexpr int HOME_MENU_BUTTON_ANIMATION =
     Platform::AnimationPlayer::IdOf(HomeMenuEventsButtonView::ANIMATION_STATE);
 
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 // One of the three looks on, the others off.
 void ShowLook(const EventsMenuFeatureButtonReferences& r, Platform::SceneObject* look) {
     for (Platform::SceneObject* each : {r.GoOpenState, r.GoClosedState, r.GoLockedState})
-        SetShown(each, each == look);
+        UI::Controls::SetShown(each, each == look);
 }
 
 // The time text of `seconds` left, in green once ended, else in yellow.
@@ -167,12 +164,13 @@ void EventsMenuDailyPassButtonView::RefreshStates() {
 void EventsMenuDailyPassButtonView::RefreshBadge() {
     const Data::DailyPassState state = State();
     if (state == Data::DailyPassState::Locked) return;
-    if (state == Data::DailyPassState::Inactive) return SetShown(_references.GoNotificationContainer, false);
+    if (state == Data::DailyPassState::Inactive)
+        return UI::Controls::SetShown(_references.GoNotificationContainer, false);
     const auto* passes = App::Need<App::AppManagerSlot::DailyPass>(Owner(), "RefreshBadge");
     const int count = passes != nullptr ? passes->GetDailyPassClaimableRewardCount(PassType()) : 0;
     if (_references.TxtNotificationAmount != nullptr)
         _references.TxtNotificationAmount->SetText(std::to_string(count));
-    SetShown(_references.GoNotificationContainer, count > 0);
+    UI::Controls::SetShown(_references.GoNotificationContainer, count > 0);
 }
 
 void EventsMenuDailyPassButtonView::RefreshTimeLeft() {

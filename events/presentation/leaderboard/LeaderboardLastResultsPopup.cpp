@@ -14,6 +14,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupRegistry.h"
 
@@ -24,10 +25,6 @@ TESSALY_POPUP(LeaderboardLastResultsPopup, Lobby);
 namespace {
 
 constexpr const char* OWNER = LeaderboardLastResultsPopup::POPUP_NAME;
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -68,8 +65,8 @@ void LeaderboardLastResultsPopup::InitDataSection() {
     if (_references.TxtStatLabel != nullptr)
         _references.TxtStatLabel->SetText(
             Tessaly::Extensions::KExtensions::ToUpperInvariant(board.LeaderboardName));
-    SetShown(_references.GoNoDataContainer, false);
-    SetShown(_references.GoWithDataContainer, true);
+    UI::Controls::SetShown(_references.GoNoDataContainer, false);
+    UI::Controls::SetShown(_references.GoWithDataContainer, true);
     auto model = Mvc::MvcFactory::Instance().CreateModel<LeaderboardEntityPanelModel>();
     model->LeaderboardType = board.LeaderboardType;
     model->EntryDataList = board.LeaderboardEntryDataList;
@@ -90,17 +87,17 @@ void LeaderboardLastResultsPopup::InitDataSection() {
 }
 
 void LeaderboardLastResultsPopup::InitNoDataSection() {
-    SetShown(_references.GoWithDataContainer, false);
-    SetShown(_references.GoNoDataContainer, true);
-    SetShown(_references.GoNoDataContentContainer, true);
-    SetShown(_references.GoWaitingResponse, false);
+    UI::Controls::SetShown(_references.GoWithDataContainer, false);
+    UI::Controls::SetShown(_references.GoNoDataContainer, true);
+    UI::Controls::SetShown(_references.GoNoDataContentContainer, true);
+    UI::Controls::SetShown(_references.GoWaitingResponse, false);
 }
 
 void LeaderboardLastResultsPopup::InitWaitingResponse() {
-    SetShown(_references.GoWithDataContainer, false);
-    SetShown(_references.GoNoDataContainer, true);
-    SetShown(_references.GoNoDataContentContainer, false);
-    SetShown(_references.GoWaitingResponse, true);
+    UI::Controls::SetShown(_references.GoWithDataContainer, false);
+    UI::Controls::SetShown(_references.GoNoDataContainer, true);
+    UI::Controls::SetShown(_references.GoNoDataContentContainer, false);
+    UI::Controls::SetShown(_references.GoWaitingResponse, true);
 }
 
 void LeaderboardLastResultsPopup::OnHide() {

@@ -13,6 +13,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/ScreenBuilder.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Events {
 namespace {
@@ -23,10 +24,6 @@ using Tessaly::Extensions::KExtensions;
 
 constexpr int KINGS_CUP_SLOT = 2;
 constexpr float BOUNCE_STEP_SECONDS = 0.1f;
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -54,10 +51,10 @@ void LeaderboardLerpAnimationEntityView::Init() {
     if (!_model) return;
     LeaderboardEntityDrawing::Init(_references.Row, *_model, false);
     for (int k = 0; k < 4; ++k) {
-        SetShown(_references.GoStatMask[k].Get(), false);
+        UI::Controls::SetShown(_references.GoStatMask[k].Get(), false);
         if (Platform::Image* glow = _references.ImgStatGlow[k].Get()) glow->Object().SetActive(false);
     }
-    SetShown(_references.GoVFXLightsContainer.Get(), false);
+    UI::Controls::SetShown(_references.GoVFXLightsContainer.Get(), false);
 }
 
 void LeaderboardLerpAnimationEntityView::OnRefresh() {
@@ -138,12 +135,12 @@ void LeaderboardLerpAnimationEntityView::PlayStatShineAnimation(std::function<vo
     Platform::SceneObject* shine = GetRTStatShine();
     const Platform::Weak<LeaderboardLerpAnimationEntityView> self(this);
     auto finish = [self, onComplete = std::move(onComplete)] {
-        if (auto* view = self.Get()) SetShown(view->GetGOStatMask(), false);
+        if (auto* view = self.Get()) UI::Controls::SetShown(view->GetGOStatMask(), false);
         if (onComplete) onComplete();
     };
     if (shine == nullptr) return finish();
     Platform::RectTransform::Of(*shine).SetAnchoredPosition({-SHINE_REACH, 0.0f});
-    SetShown(GetGOStatMask(), true);
+    UI::Controls::SetShown(GetGOStatMask(), true);
     Tweens::MoveLocalX(shine, SHINE_REACH, SHINE_SWEEP_SECONDS)->OnComplete(std::move(finish));
 }
 
@@ -167,12 +164,12 @@ void LeaderboardLerpAnimationEntityView::OnPopOutAnimationCompleted() {
 void LeaderboardLerpAnimationEntityView::OnPopInAnimationCompleted() {
     if (Platform::Behaviour* canvas = _climbCanvas.Get()) Platform::Behaviour::Destroy(canvas);
     _climbCanvas = {};
-    SetShown(_references.GoVFXLightsContainer.Get(), true);
+    UI::Controls::SetShown(_references.GoVFXLightsContainer.Get(), true);
     const Platform::Weak<LeaderboardLerpAnimationEntityView> self(this);
     Platform::SequencePtr lights = Tweens::NewSequence();
     lights->AppendInterval(LIGHTS_SECONDS).AppendCallback([self] {
         if (auto* view = self.Get()) {
-            SetShown(view->_references.GoVFXLightsContainer.Get(), false);
+            UI::Controls::SetShown(view->_references.GoVFXLightsContainer.Get(), false);
             KExtensions::Raise(view->OnAllAnimationsCompletedEvent, view);
         }
     });

@@ -15,6 +15,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Events {
 namespace {
@@ -27,10 +28,6 @@ using Tessaly::Extensions::KExtensions;
 void SetText(Platform::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 const std::string& StatisticName(LeaderboardType type) {
     return type == LeaderboardType::Crown ? App::Config::LEADERBOARD_STATISTICS_CROWN
                                           : App::Config::LEADERBOARD_STATISTICS_RING;
@@ -92,11 +89,11 @@ void LeaderboardMenuView::RefreshTimer(LeaderboardType type) {
 }
 
 void LeaderboardMenuView::SetEntityPanelWaitingResponseActive(bool active) {
-    SetShown(_references.GoEntityPanelWaitingResponse, active);
+    UI::Controls::SetShown(_references.GoEntityPanelWaitingResponse, active);
 }
 
 void LeaderboardMenuView::SetLastResultsWaitingResponseActive(bool active) {
-    SetShown(_references.GoBtnLastResultsWaitingResponse, active);
+    UI::Controls::SetShown(_references.GoBtnLastResultsWaitingResponse, active);
 }
 
 void LeaderboardMenuView::SetLeaderboardButtonsWaitingResponseActive(bool active, float delay) {
@@ -108,8 +105,8 @@ void LeaderboardMenuView::SetLeaderboardButtonsWaitingResponseActive(bool active
 Platform::Routine LeaderboardMenuView::SetLeaderboardButtonsWaitingResponseActiveRoutine(bool active,
                                                                                          float delay) {
     co_await Platform::WaitForSeconds(delay);
-    SetShown(_references.GoBtnCrownWaitingResponse, active);
-    SetShown(_references.GoBtnRingWaitingResponse, active);
+    UI::Controls::SetShown(_references.GoBtnCrownWaitingResponse, active);
+    UI::Controls::SetShown(_references.GoBtnRingWaitingResponse, active);
 }
 
 void LeaderboardMenuView::OnBtnCrownClicked() {

@@ -31,6 +31,7 @@
 #include "platform/widgets/WorldText.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
+#include "ui/controls/Visibility.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -41,10 +42,6 @@ using Common::UserType;
 using Platform::SceneObject;
 
 constexpr const char* OWNER = "ScoreboardView";
-
-void SetActive(SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 void SetGlowAlpha(Platform::SpriteRenderer* glow, float alpha) {
     if (glow == nullptr) return;
@@ -156,7 +153,7 @@ void ScoreboardView::InitTimerDisplay() {
     for (const DigitList* list :
          {&_references.TimerDisplayLeftNumberList, &_references.TimerDisplayMiddleNumberList,
           &_references.TimerDisplayRightNumberList})
-        for (SceneObject* digit : *list) SetActive(digit, false);
+        for (SceneObject* digit : *list) UI::Controls::SetShown(digit, false);
 }
 
 void ScoreboardView::OnAddEvents() {
@@ -227,16 +224,16 @@ void ScoreboardView::RefreshTimerDisplay(int timeLeft) {
         }
     } else {
         // The board has three places: a longer time shows its last three digits.
-        SetActive(hundreds, true);
-        SetActive(_references.TimerDisplayLeftNumberList[(t / 100) % 10], true);
+        UI::Controls::SetShown(hundreds, true);
+        UI::Controls::SetShown(_references.TimerDisplayLeftNumberList[(t / 100) % 10], true);
         PlaceDigitPosition(_references.TimerDisplayMiddleNumberContainer, THREE_DIGIT_TENS_X,
                            THREE_DIGIT_SCALE);
         PlaceDigitPosition(_references.TimerDisplayRightNumberContainer, THREE_DIGIT_UNITS_X,
                            THREE_DIGIT_SCALE);
         t %= 100;
     }
-    SetActive(_references.TimerDisplayMiddleNumberList[t / 10], true);
-    SetActive(_references.TimerDisplayRightNumberList[t % 10], true);
+    UI::Controls::SetShown(_references.TimerDisplayMiddleNumberList[t / 10], true);
+    UI::Controls::SetShown(_references.TimerDisplayRightNumberList[t % 10], true);
 
     if (given <= 99 && AllowPlayBounceAnimation(given)) {
         --_lastTimeAnimationPlayed;

@@ -16,6 +16,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -27,10 +28,6 @@ const std::string& ItemId(const ProfileMenuViewAvatarListItemUIData& data) {
 }
 const std::string& ItemId(const ProfileMenuViewBallListItemUIData& data) {
     return data.BallId;
-}
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 }  // namespace
@@ -54,11 +51,12 @@ void ProfileMenuListItemUI<TData>::OnHide() {
 template <typename TData>
 void ProfileMenuListItemUI<TData>::Draw() {
     const std::shared_ptr<TData>& data = this->Data();
-    SetActive(_references.TransformStateNormal, false);
-    SetActive(_references.TransformStateSelected, false);
+    UI::Controls::SetShown(_references.TransformStateNormal, false);
+    UI::Controls::SetShown(_references.TransformStateSelected, false);
     if (data == nullptr) return;
     const bool selected = static_cast<int>(data->State) == 1;
-    SetActive(selected ? _references.TransformStateSelected : _references.TransformStateNormal, true);
+    UI::Controls::SetShown(selected ? _references.TransformStateSelected : _references.TransformStateNormal,
+                           true);
     const auto picture = Picture(ItemId(*data));
     Sprites::SetPicture(_references.ImgNormal, picture);
     Sprites::SetPicture(_references.ImgSelected, picture);

@@ -20,6 +20,7 @@
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -32,10 +33,6 @@ namespace Analytics = Infrastructure::Services::Analytics;
 using Backend::UpdateTitleDisplayNameFailReason;
 
 constexpr const char* OWNER = "ProfileNamePopup";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 bool Shown(const Platform::SceneObject* object) {
     return object != nullptr && object->ActiveSelf();
@@ -67,10 +64,10 @@ void ProfileNamePopup::OnShow() {
     auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, "OnShow");
     _avatarName = profile != nullptr ? profile->PlayerProfileData().Name.value_or("") : std::string();
     if (Platform::InputField* input = _references.InputName) input->SetTextWithoutNotify(_avatarName);
-    SetShown(_references.LoadingIcon, false);
-    SetShown(_references.ProfanityWarning, false);
-    SetShown(_references.AlreadyInUseWarning, false);
-    SetShown(_references.InfoContainer, false);
+    UI::Controls::SetShown(_references.LoadingIcon, false);
+    UI::Controls::SetShown(_references.ProfanityWarning, false);
+    UI::Controls::SetShown(_references.AlreadyInUseWarning, false);
+    UI::Controls::SetShown(_references.InfoContainer, false);
     RefreshDoneState();
     AddEvents();
 }
@@ -115,7 +112,7 @@ void ProfileNamePopup::RefreshDoneState() {
 }
 
 void ProfileNamePopup::OnInputValueChanged() {
-    SetShown(_references.AlreadyInUseWarning, false);
+    UI::Controls::SetShown(_references.AlreadyInUseWarning, false);
     RefreshDoneState();
 }
 
@@ -128,19 +125,20 @@ void ProfileNamePopup::OnInputSelected() {
 
 void ProfileNamePopup::OnBtnInfoClicked() {
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnInfoClicked");
-    SetShown(_references.InfoContainer, true);
+    UI::Controls::SetShown(_references.InfoContainer, true);
     if (Core::KMono* mono = Core::KMono::Instance())
         mono->Call(
             Platform::WeakAny(Platform::Weak<ProfileNamePopup>(this)),
             [self = Platform::Weak<ProfileNamePopup>(this)] {
-                if (ProfileNamePopup* popup = self.Get()) SetShown(popup->_references.InfoContainer, false);
+                if (ProfileNamePopup* popup = self.Get())
+                    UI::Controls::SetShown(popup->_references.InfoContainer, false);
             },
             INFO_SECONDS);
 }
 
 void ProfileNamePopup::OnBtnDoneClicked() {
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnDoneClicked");
-    SetShown(_references.LoadingIcon, true);
+    UI::Controls::SetShown(_references.LoadingIcon, true);
     if (auto* playFab = App::Need<App::ServiceSlot::PlayFab>(OWNER, "OnBtnDoneClicked"))
         playFab->UpdateTitleDisplayName(InputText());
 }
@@ -156,20 +154,20 @@ void ProfileNamePopup::OnDisplayNameSuccess(Core::KEventSender,
     MarkDisplayNameSet();
     if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, "OnDisplayNameSuccess"))
         profile->SetName(InputText());
-    SetShown(_references.LoadingIcon, false);
+    UI::Controls::SetShown(_references.LoadingIcon, false);
     Hide();
 }
 
 void ProfileNamePopup::OnDisplayNameFail(Core::KEventSender,
                                          const Backend::PlayFabUpdateTitleDisplayNameFailEventArgs& e) {
-    SetShown(_references.LoadingIcon, false);
-    SetShown(_references.ProfanityWarning, false);
-    SetShown(_references.AlreadyInUseWarning, false);
+    UI::Controls::SetShown(_references.LoadingIcon, false);
+    UI::Controls::SetShown(_references.ProfanityWarning, false);
+    UI::Controls::SetShown(_references.AlreadyInUseWarning, false);
     // A time-out or another error shows neither warning.
     if (e.FailReason == UpdateTitleDisplayNameFailReason::AlreadyInUse)
-        SetShown(_references.AlreadyInUseWarning, true);
+        UI::Controls::SetShown(_references.AlreadyInUseWarning, true);
     if (e.FailReason == UpdateTitleDisplayNameFailReason::ProfaneDisplayName)
-        SetShown(_references.ProfanityWarning, true);
+        UI::Controls::SetShown(_references.ProfanityWarning, true);
     RefreshDoneState();
 }
 

@@ -27,6 +27,7 @@
 #include "services/presentation/review/RatePopup.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -37,10 +38,6 @@ using App::UrlConfig;
 using Common::HoopSide;
 
 constexpr const char* OWNER = "SettingsMenuView";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 // Every byte but the unreserved ones as "%XX" (upper-case), a space as "+".
 std::string QueryEscape(std::string_view text) {
@@ -86,12 +83,12 @@ void SettingsMenuView::OnShow() {
 }
 
 void SettingsMenuView::InitLayout() {
-    SetShown(_references.GoNormalContainer, false);
-    SetShown(_references.GoRateContainer, false);
+    UI::Controls::SetShown(_references.GoNormalContainer, false);
+    UI::Controls::SetShown(_references.GoRateContainer, false);
     // No review manager: no rate button.
     const auto* review = App::Need<App::AppManagerSlot::Review>(OWNER, "InitLayout");
     const bool rate = review != nullptr && review->AllowShowReviewButton();
-    SetShown(rate ? _references.GoRateContainer : _references.GoNormalContainer, true);
+    UI::Controls::SetShown(rate ? _references.GoRateContainer : _references.GoNormalContainer, true);
 }
 
 void SettingsMenuView::InitAudio(const char* settingsName) {
@@ -104,24 +101,24 @@ void SettingsMenuView::InitAudio(const char* settingsName) {
     Platform::SceneObject* offLook = name == MUSIC         ? _references.GoMusicOff
                                      : name == MUSIC_COURT ? _references.GoMusicCourtOff
                                                            : _references.GoSfxOff;
-    SetShown(onLook, on);
-    SetShown(offLook, !on);
+    UI::Controls::SetShown(onLook, on);
+    UI::Controls::SetShown(offLook, !on);
 }
 
 void SettingsMenuView::InitHaptic() {
     const auto* haptic = App::Need<App::ServiceSlot::Haptic>(OWNER, "InitHaptic");
     const bool on = haptic == nullptr || haptic->HapticSetting();
-    SetShown(_references.GoHapticOn, on);
-    SetShown(_references.GoHapticOff, !on);
+    UI::Controls::SetShown(_references.GoHapticOn, on);
+    UI::Controls::SetShown(_references.GoHapticOff, !on);
 }
 
 void SettingsMenuView::InitHoopSide() {
     const auto* settings = App::NeedLoaded<App::RepositorySlot::Settings>(OWNER, "InitHoopSide");
     const HoopSide side = settings != nullptr ? settings->GetPlayerHoopSide() : HoopSide::Left;
-    SetShown(_references.GoHoopSideLeft, side == HoopSide::Left);
-    SetShown(_references.GoHoopSideRight, side == HoopSide::Right);
-    SetShown(_references.GoHoopSideLeftClickArea, side != HoopSide::Left);
-    SetShown(_references.GoHoopSideRightClickArea, side != HoopSide::Right);
+    UI::Controls::SetShown(_references.GoHoopSideLeft, side == HoopSide::Left);
+    UI::Controls::SetShown(_references.GoHoopSideRight, side == HoopSide::Right);
+    UI::Controls::SetShown(_references.GoHoopSideLeftClickArea, side != HoopSide::Left);
+    UI::Controls::SetShown(_references.GoHoopSideRightClickArea, side != HoopSide::Right);
 }
 
 void SettingsMenuView::InitPlayFabId() {

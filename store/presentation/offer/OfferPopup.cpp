@@ -28,6 +28,7 @@
 #include "store/presentation/offer/OfferPopupBoxTitleInfoUI.h"
 #include "store/presentation/offer/OfferPopupParts.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Store {
@@ -61,10 +62,6 @@ const Data::OfferData& OfferOf(const Data::ChestDealOfferPopupData& data) {
 void SetText(Platform::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 }  // namespace
 
 template <typename TData>
@@ -120,11 +117,11 @@ void OfferPopup<TData>::InitContent() {
         product != nullptr ? product->Grant(Common::CurrencyCode::GM) : std::nullopt;
     const std::optional<int> gold =
         product != nullptr ? product->Grant(Common::CurrencyCode::GO) : std::nullopt;
-    SetShown(_references.BonusGemContainer, gems.has_value());
+    UI::Controls::SetShown(_references.BonusGemContainer, gems.has_value());
     if (gems) SetText(_references.TxtBonusGem, fmt::format("{0}", *gems));
-    SetShown(_references.BonusGoldContainer, gold.has_value());
+    UI::Controls::SetShown(_references.BonusGoldContainer, gold.has_value());
     if (gold) SetText(_references.TxtBonusGold, fmt::format("{0}", *gold));
-    SetShown(_references.ImgBonusPlus, gems.has_value() || gold.has_value());
+    UI::Controls::SetShown(_references.ImgBonusPlus, gems.has_value() || gold.has_value());
 
     InitOwnContent();
 
@@ -132,7 +129,7 @@ void OfferPopup<TData>::InitContent() {
     bool valuable = false;
     if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(Owner(), "InitContent"))
         valuable = profile->GetPlayerValuableState();
-    SetShown(_references.NoAdsContainer, !valuable);
+    UI::Controls::SetShown(_references.NoAdsContainer, !valuable);
 }
 
 template <typename TData>
@@ -142,10 +139,10 @@ bool OfferPopup<TData>::InitBoxPart() {
         // rather than the look of the last box it showed.
         Platform::Log::Warning("[{0}] - InitContent: the offer holds no store box, its box is hidden",
                                Owner());
-        SetShown(_references.BoxContainer, false);
+        UI::Controls::SetShown(_references.BoxContainer, false);
         return false;
     }
-    SetShown(_references.BoxContainer, true);
+    UI::Controls::SetShown(_references.BoxContainer, true);
     const Data::DefaultBoxConfigData& box = *_boxConfigData;
     const std::string hex = Utilities::KRarityColor::GetBoxRarityHex(box.Rarity, false);
     SetText(_references.TxtBoxName, Lobby::BoxTexts::BoxNameText(hex, box.Name));

@@ -22,6 +22,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Store {
@@ -49,10 +50,6 @@ const Data::OfferData& OfferOf(const StoreMenuProductPackChestDealOfferUIData& d
 void SetText(Components::UI::BorderedTextUIComponent* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 // A valuable player has no adverts to be spared of.
 bool IsValuablePlayer(const char* owner, const char* step) {
     auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(owner, step);
@@ -165,7 +162,7 @@ void StoreMenuProductPackOfferUI<TKind>::InitContent() {
 
 template <typename TKind>
 void StoreMenuProductPackOfferUI<TKind>::InitNoAds() {
-    SetShown(_goNoAdsContainer.Get(), !IsValuablePlayer(TKind::OWNER, "InitContent"));
+    UI::Controls::SetShown(_goNoAdsContainer.Get(), !IsValuablePlayer(TKind::OWNER, "InitContent"));
 }
 
 template <typename TKind>
@@ -265,10 +262,10 @@ void StoreMenuProductPackDailyOfferUI::InitOwnContent() {
         product != nullptr && product->VCItems.contains(std::string(Common::CurrencyCode::GM));
     const bool hasGold =
         product != nullptr && product->VCItems.contains(std::string(Common::CurrencyCode::GO));
-    SetShown(_goGemBagImage.Get(), hasGem);
-    SetShown(_goGoldBagImage.Get(), hasGold && !hasGem);
-    SetShown(_goGemShoeImage.Get(), hasGem && !hasGold);
-    SetShown(_goGoldShoeImage.Get(), hasGold);
+    UI::Controls::SetShown(_goGemBagImage.Get(), hasGem);
+    UI::Controls::SetShown(_goGoldBagImage.Get(), hasGold && !hasGem);
+    UI::Controls::SetShown(_goGemShoeImage.Get(), hasGem && !hasGold);
+    UI::Controls::SetShown(_goGoldShoeImage.Get(), hasGold);
 }
 
 void StoreMenuProductPackDailyOfferUI::AddOwnEvents() {

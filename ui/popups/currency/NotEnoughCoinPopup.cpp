@@ -12,6 +12,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/application/ads/AdManager.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Common::Presentation {
@@ -35,13 +36,14 @@ void NotEnoughCoinPopup::OnShow() {
     if (data == nullptr) {
         // Opened without a record: nothing to suggest but the advert.
         FillPackAndOffer<Backend::GoldStoreProductData>(nullptr, nullptr, nullptr);
-        Support::SetShown(_references.GoWatchAdPlayNormalModeContainer, false);
+        UI::Controls::SetShown(_references.GoWatchAdPlayNormalModeContainer, false);
     } else {
         const auto& pack = data->GoldProductData;
         FillPackAndOffer(pack ? &*pack : nullptr, data->OfferData, data->OfferConfigData);
-        Support::SetShown(_references.GoWatchAdPlayNormalModeContainer, data->AllowShowWatchAdPlayNormalMode);
+        UI::Controls::SetShown(_references.GoWatchAdPlayNormalModeContainer,
+                               data->AllowShowWatchAdPlayNormalMode);
     }
-    Support::SetShown(_references.GoWatchAdWaitingResponse, false);
+    UI::Controls::SetShown(_references.GoWatchAdWaitingResponse, false);
     AddEvents();
 }
 
@@ -64,8 +66,8 @@ void NotEnoughCoinPopup::OnBtnWatchAdClicked() {
         Hide();
         return;
     }
-    Support::SetShown(_references.Parts.GoClickBlocker, true);
-    Support::SetShown(_references.GoWatchAdWaitingResponse, true);
+    UI::Controls::SetShown(_references.Parts.GoClickBlocker, true);
+    UI::Controls::SetShown(_references.GoWatchAdWaitingResponse, true);
     SendAdClick();
     // Without a ready advert the manager shows nothing and calls neither callback; the popup
     // closes all the same.

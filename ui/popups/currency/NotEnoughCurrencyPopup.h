@@ -7,6 +7,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/widgets/Button.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/KPopup.h"
 #include "ui/popups/currency/NotEnoughCurrencyPopupParts.h"
 
@@ -30,15 +31,15 @@ public:
     }
     void OnBtnPurchaseProductClicked() {
         NotEnoughCurrencyPopupSupport::PlayClickFeedback(Owner());
-        NotEnoughCurrencyPopupSupport::SetShown(_parts.GoClickBlocker, true);
-        NotEnoughCurrencyPopupSupport::SetShown(_parts.GoProductWaitingResponse, true);
+        UI::Controls::SetShown(_parts.GoClickBlocker, true);
+        UI::Controls::SetShown(_parts.GoProductWaitingResponse, true);
         NotEnoughCurrencyPopupSupport::OpenStore(Owner(), "OnBtnPurchaseProductClicked", ProductSection());
         this->Hide();
     }
     void OnBtnPurchaseOfferClicked() {
         NotEnoughCurrencyPopupSupport::PlayClickFeedback(Owner());
-        NotEnoughCurrencyPopupSupport::SetShown(_parts.GoClickBlocker, true);
-        NotEnoughCurrencyPopupSupport::SetShown(_parts.GoOfferWaitingResponse, true);
+        UI::Controls::SetShown(_parts.GoClickBlocker, true);
+        UI::Controls::SetShown(_parts.GoOfferWaitingResponse, true);
         NotEnoughCurrencyPopupSupport::OpenStore(Owner(), "OnBtnPurchaseOfferClicked", "Offer");
         this->Hide();
     }

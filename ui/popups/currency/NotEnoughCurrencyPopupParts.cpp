@@ -40,6 +40,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
 #include "ui/controls/ScalableIconTextUIComponentData.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Common::Presentation::NotEnoughCurrencyPopupSupport {
 namespace {
@@ -123,14 +124,14 @@ void DrawBox(const NotEnoughCurrencyOfferParts& parts, const Data::DefaultBoxCon
 
 void FillCurrencyLabel(Platform::SceneObject* container, ScalableIconTextUIComponent* label,
                        std::optional<int> amount, const std::string& icon) {
-    SetShown(container, amount.has_value());
+    UI::Controls::SetShown(container, amount.has_value());
     if (amount) ShowIconText(label, icon, *amount);
 }
 
 // The pack's block with the store's card of that pack; the card's own button stays inactive.
 template <typename TCardData, typename TCard, typename TPack>
 void FillPackWith(const NotEnoughCurrencyPackParts& parts, TCard* card, const TPack* pack) {
-    SetShown(parts.GoProductContainer, pack != nullptr);
+    UI::Controls::SetShown(parts.GoProductContainer, pack != nullptr);
     if (pack == nullptr) return;
     SetText(parts.TxtProductPrice, pack->GetLocalizedPriceString());
     if (card == nullptr) return;
@@ -142,10 +143,6 @@ void FillPackWith(const NotEnoughCurrencyPackParts& parts, TCard* card, const TP
 }
 
 }  // namespace
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    Results::SetShown(object, shown);
-}
 
 void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::GemStoreProductData* pack) {
     FillPackWith<Store::StoreMenuProductPackGemUIData>(parts, parts.ProductGemUI, pack);
@@ -159,12 +156,12 @@ std::optional<Data::DefaultBoxConfigData> FillOffer(
     const NotEnoughCurrencyOfferParts& parts, const std::shared_ptr<const Data::OfferData>& offer,
     const std::shared_ptr<const Data::OfferConfigData>& config, const char* owner) {
     const Backend::OfferStoreProductData* product = offer && config ? OfferProductOf(*config) : nullptr;
-    SetShown(parts.GoOfferContainer, product != nullptr);
+    UI::Controls::SetShown(parts.GoOfferContainer, product != nullptr);
     if (product == nullptr) return std::nullopt;
 
     std::optional<Data::DefaultBoxConfigData> box = StoreBoxOf(*product, owner);
     // An offer without a store box keeps its name, value, price and currencies.
-    SetShown(parts.GoOfferBoxPart, box.has_value());
+    UI::Controls::SetShown(parts.GoOfferBoxPart, box.has_value());
     if (box) DrawBox(parts, *box);
 
     SetText(parts.TxtOfferName, Extensions::KExtensions::ToUpperInvariant(config->Name));
@@ -183,9 +180,9 @@ void HideOfferCurrencyLabels(const NotEnoughCurrencyOfferParts& parts) {
 }
 
 void ClearWaiting(const NotEnoughCurrencyPopupParts& parts) {
-    SetShown(parts.GoClickBlocker, false);
-    SetShown(parts.GoProductWaitingResponse, false);
-    SetShown(parts.GoOfferWaitingResponse, false);
+    UI::Controls::SetShown(parts.GoClickBlocker, false);
+    UI::Controls::SetShown(parts.GoProductWaitingResponse, false);
+    UI::Controls::SetShown(parts.GoOfferWaitingResponse, false);
 }
 
 void PlayClickFeedback(const char* owner) {

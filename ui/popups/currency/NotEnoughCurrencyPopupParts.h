@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "common/KStoreProductData.h"
 #include "common/BoxConfigData.h"
+#include "common/KStoreProductData.h"
 #include "common/OfferConfigData.h"
 
 namespace Tessaly::Platform {
@@ -97,7 +97,6 @@ std::optional<Data::DefaultBoxConfigData> FillOffer(
 // The two currency labels' hides (their text and icon are cleared).
 void HideOfferCurrencyLabels(const NotEnoughCurrencyOfferParts& parts);
 
-void SetShown(Platform::SceneObject* object, bool shown);
 // The click blocker and every waiting indicator off.
 void ClearWaiting(const NotEnoughCurrencyPopupParts& parts);
 

@@ -19,6 +19,7 @@
 #include "platform/time/Engine.h"
 #include "platform/widgets/Button.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -131,7 +132,7 @@ void GameEndScreenBlacktopView::SetNextMatchButton() {
 }
 
 void GameEndScreenBlacktopView::SetWaitingResponse(bool shown) {
-    Support::SetShown(_references.PlayWaitingResponse, shown);
+    UI::Controls::SetShown(_references.PlayWaitingResponse, shown);
 }
 
 void GameEndScreenBlacktopView::PlayScreenShowAnimations() {

@@ -8,6 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -84,7 +85,7 @@ void GameEndScreenBoxAreaView::SetInput(bool on) {
 void GameEndScreenBoxAreaView::RefreshSlotsFullContainer() {
     const bool shown = _model && _model->IsSlotsFull && _model->CanLastChanceBoxBeSeen &&
                        Support::IsMatchEndRequestSucceeded(OWNER, "RefreshSlotsFullContainer");
-    Support::SetShown(_references.GoSlotsFullContainer, shown);
+    UI::Controls::SetShown(_references.GoSlotsFullContainer, shown);
 }
 
 void GameEndScreenBoxAreaView::OnBtnOpenNowClicked() {

@@ -6,11 +6,11 @@
 #include "app/AppEnterEventArgs.h"
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
+#include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/presentation/BoxInfoPopupData.h"
 #include "framework/core/KMissing.h"
-#include "app/timing/DurationManager.h"
 #include "framework/utilities/util/KTimeUtil.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -21,6 +21,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
@@ -191,7 +192,7 @@ bool GameEndScreenBoxSlotStateFull_Unlocked::IsWaitingResponse() const {
 }
 
 void GameEndScreenBoxSlotStateFull_Unlocked::SetWaiting(bool waiting) {
-    Support::SetShown(_references.WaitingResponse, waiting);
+    UI::Controls::SetShown(_references.WaitingResponse, waiting);
 }
 
 void GameEndScreenBoxSlotStateFull_Unlocked::OnShowState() {

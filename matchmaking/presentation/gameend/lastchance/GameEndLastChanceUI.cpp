@@ -28,6 +28,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
@@ -132,7 +133,7 @@ void GameEndLastChanceUI::SetAdProgress() {
 }
 
 void GameEndLastChanceUI::SetWaiting(bool waiting) {
-    Support::SetShown(_references.WaitingResponse, waiting);
+    UI::Controls::SetShown(_references.WaitingResponse, waiting);
 }
 
 int GameEndLastChanceUI::Price() const {

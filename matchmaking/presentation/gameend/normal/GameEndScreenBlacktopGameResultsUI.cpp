@@ -16,6 +16,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -49,8 +50,8 @@ void GameEndScreenBlacktopGameResultsUI::OnShow() {
     Support::SetFaceHex(_references.TxtPlayerScore, hex);
     Support::SetFaceHex(_references.TxtOpponentScore, hex);
     Support::SetFaceHex(_references.TxtSeperator, hex);
-    Support::SetShown(_references.ImgYouWin, won);
-    Support::SetShown(_references.ImgYouLose, !won);
+    UI::Controls::SetShown(_references.ImgYouWin, won);
+    UI::Controls::SetShown(_references.ImgYouLose, !won);
     if (_references.ImgFrame != nullptr) Extensions::KExtensions::SetColor(*_references.ImgFrame, hex);
 
     ShowBox();
@@ -99,17 +100,17 @@ void GameEndScreenBlacktopGameResultsUI::RefreshState(const GameEndScreenResultL
     _activeResultList = list;
     const bool a = Contains(list, GameEndScreenResult::CoinAndRingAndXp) && !_didCoinAndXpAnimationsFinished;
     const bool b = Contains(list, GameEndScreenResult::Box) && !_didDroppedBoxRewardClaimed;
-    Support::SetShown(_references.GoXpRewardContainer, a);
-    Support::SetShown(_references.GoBoxRewardContainer, b);
-    Support::SetShown(_references.GoRewardContainer, a || b);
-    Support::SetShown(_references.GoSeperator, a && b);
+    UI::Controls::SetShown(_references.GoXpRewardContainer, a);
+    UI::Controls::SetShown(_references.GoBoxRewardContainer, b);
+    UI::Controls::SetShown(_references.GoRewardContainer, a || b);
+    UI::Controls::SetShown(_references.GoSeperator, a && b);
     if (!b) return;
     const bool replied = Support::IsReplyArrived(OWNER, "RefreshState");
-    Support::SetShown(_references.GoBoxContainer, replied);
-    Support::SetShown(_references.GoWaitingResponse, !replied);
+    UI::Controls::SetShown(_references.GoBoxContainer, replied);
+    UI::Controls::SetShown(_references.GoWaitingResponse, !replied);
     const bool succeeded = Support::IsMatchEndRequestSucceeded(OWNER, "RefreshState");
-    Support::SetShown(_references.GoBoxRewardContainer, succeeded);
-    Support::SetShown(_references.GoRewardContainer, a || succeeded);
+    UI::Controls::SetShown(_references.GoBoxRewardContainer, succeeded);
+    UI::Controls::SetShown(_references.GoRewardContainer, a || succeeded);
 }
 
 void GameEndScreenBlacktopGameResultsUI::OnBlacktopEndMatchRequestSucceeded(Core::KEventSender,

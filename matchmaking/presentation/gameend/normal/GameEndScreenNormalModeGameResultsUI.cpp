@@ -6,6 +6,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/Need.h"
+#include "app/TutorialHelper.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
@@ -17,9 +18,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "app/TutorialHelper.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
@@ -64,19 +65,19 @@ void GameEndScreenNormalModeGameResultsUI::OnShow() {
     Support::SetFaceHex(_references.TxtOpponentScore, hex);
     Support::SetFaceHex(_references.TxtSeperator, hex);
 
-    Support::SetShown(_references.ImgYouWin, won);
-    Support::SetShown(_references.ImgYouLose, !won);
+    UI::Controls::SetShown(_references.ImgYouWin, won);
+    UI::Controls::SetShown(_references.ImgYouLose, !won);
     if (_references.ImgFrame != nullptr) Extensions::KExtensions::SetColor(*_references.ImgFrame, hex);
 
     ShowBox();
 
     const std::string board = Application::Helpers::MatchmakingHelper::GetCourtFirstLeaderboardName(courtId);
     if (board == App::Config::LEADERBOARD_STATISTICS_CROWN) {
-        Support::SetShown(_references.GoCoinRewardContainer, true);
-        Support::SetShown(_references.GoRingRewardContainer, false);
+        UI::Controls::SetShown(_references.GoCoinRewardContainer, true);
+        UI::Controls::SetShown(_references.GoRingRewardContainer, false);
     } else if (board == App::Config::LEADERBOARD_STATISTICS_RING) {
-        Support::SetShown(_references.GoCoinRewardContainer, false);
-        Support::SetShown(_references.GoRingRewardContainer, true);
+        UI::Controls::SetShown(_references.GoCoinRewardContainer, false);
+        UI::Controls::SetShown(_references.GoRingRewardContainer, true);
     }
 
     // Subscriptions of the shown panel.
@@ -135,18 +136,18 @@ void GameEndScreenNormalModeGameResultsUI::RefreshState(const GameEndScreenResul
     const bool a =
         Contains(list, GameEndScreenResult::CoinAndRingAndXp) && !_didCoinAndRingAndXpAnimationsFinished;
     const bool b = Contains(list, GameEndScreenResult::Box) && !_didDroppedBoxRewardClaimed;
-    Support::SetShown(_references.GoCoinAndRingAndXpRewardContainer, a);
-    Support::SetShown(_references.GoBoxRewardContainer, b);
-    Support::SetShown(_references.GoRewardContainer, a || b);
-    Support::SetShown(_references.GoSeperator, a && b);
+    UI::Controls::SetShown(_references.GoCoinAndRingAndXpRewardContainer, a);
+    UI::Controls::SetShown(_references.GoBoxRewardContainer, b);
+    UI::Controls::SetShown(_references.GoRewardContainer, a || b);
+    UI::Controls::SetShown(_references.GoSeperator, a && b);
     if (!b) return;
     const bool tutorialDone = Support::IsBoxTutorialCompleted(OWNER);
     const bool replied = Support::IsReplyArrived(OWNER, "RefreshState");
-    Support::SetShown(_references.GoBoxContainer, !tutorialDone || replied);
-    Support::SetShown(_references.GoWaitingResponse, tutorialDone && !replied);
+    UI::Controls::SetShown(_references.GoBoxContainer, !tutorialDone || replied);
+    UI::Controls::SetShown(_references.GoWaitingResponse, tutorialDone && !replied);
     const bool succeeded = Support::IsMatchEndRequestSucceeded(OWNER, "RefreshState");
-    Support::SetShown(_references.GoBoxRewardContainer, succeeded);
-    Support::SetShown(_references.GoRewardContainer, a || succeeded);
+    UI::Controls::SetShown(_references.GoBoxRewardContainer, succeeded);
+    UI::Controls::SetShown(_references.GoRewardContainer, a || succeeded);
 }
 
 void GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded(Core::KEventSender,

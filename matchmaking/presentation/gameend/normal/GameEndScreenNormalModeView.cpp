@@ -7,10 +7,11 @@
 #include "app/Config.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
+#include "app/TutorialHelper.h"
 #include "boxes/application/BoxManager.h"
+#include "common/CourtConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "common/CourtConfigData.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/CourtManager.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
@@ -28,10 +29,10 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -223,13 +224,14 @@ std::optional<Data::CourtConfigInfoData> GameEndScreenNormalModeView::GetLastUnl
 }
 
 bool GameEndScreenNormalModeView::AllowRestartGame() const {
-    const Game::GameplayModule* gameplay = App::Need<Game::GameModuleSlot::Gameplay>(OWNER, "AllowRestartGame");
+    const Game::GameplayModule* gameplay =
+        App::Need<Game::GameModuleSlot::Gameplay>(OWNER, "AllowRestartGame");
     if (gameplay == nullptr) return false;
     return gameplay->AllowRestartGame();
 }
 
 void GameEndScreenNormalModeView::SetWaitingResponse(bool shown) {
-    Support::SetShown(_references.PlayWaitingResponse, shown);
+    UI::Controls::SetShown(_references.PlayWaitingResponse, shown);
 }
 
 // --- the sequence's animations ---

@@ -32,6 +32,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport {
 namespace {
@@ -57,10 +58,6 @@ void SetBoxPicture(Platform::Image* image, const SpriteResourceProvider::Sprite&
 }
 
 }  // namespace
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 void SetFaceHex(Components::UI::BorderedTextUIComponent* text, const std::string& hex) {
     if (text != nullptr) text->SetTextColor(hex);
@@ -224,7 +221,7 @@ void PlayMoveBoxToSlotAnimation(const BoxFlight& flight, Platform::Vec2 slot) {
     sequence->Insert(0.15f, eased(Tweens::Scale(box, 0.8f, 0.35f)));
     Platform::SceneObject* separator = flight.GoSeperator;
     sequence->InsertCallback(0.5f, [box, separator] {
-        SetShown(separator, false);
+        UI::Controls::SetShown(separator, false);
         box->GetTransform().SetLocalRotation(0.0f);
     });
 }

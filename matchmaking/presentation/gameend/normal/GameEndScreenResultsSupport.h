@@ -29,7 +29,6 @@ class AppStateManager;
 // of the app state's box fields, the box drawing, and the click feedback.
 namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport {
 
-void SetShown(Platform::SceneObject* object, bool shown);
 // The face colour of a bordered text, from a "#RRGGBB" text.
 void SetFaceHex(Components::UI::BorderedTextUIComponent* text, const std::string& hex);
 

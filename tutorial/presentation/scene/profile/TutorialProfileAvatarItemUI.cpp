@@ -12,6 +12,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
@@ -19,10 +20,6 @@ namespace {
 using Sprites = Infrastructure::Services::SpriteResourceProvider;
 
 constexpr const char* OWNER = "TutorialProfileAvatarItemUI";
-
-void SetActive(Platform::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 }  // namespace
 
@@ -34,12 +31,13 @@ void TutorialProfileAvatarItemUI::OnShow() {
 }
 
 void TutorialProfileAvatarItemUI::InitContent() {
-    SetActive(_references.TransformStateNormal, false);
-    SetActive(_references.TransformStateSelected, false);
+    UI::Controls::SetShown(_references.TransformStateNormal, false);
+    UI::Controls::SetShown(_references.TransformStateSelected, false);
     const std::shared_ptr<TutorialProfileAvatarItemUIData>& data = Data();
     if (data == nullptr) return;
     const bool selected = data->State == TutorialProfileAvatarItemUIState::Selected;
-    SetActive(selected ? _references.TransformStateSelected : _references.TransformStateNormal, true);
+    UI::Controls::SetShown(selected ? _references.TransformStateSelected : _references.TransformStateNormal,
+                           true);
     const Sprites::Sprite picture = Sprites::GetAvatarSprite(data->AvatarId);
     Sprites::SetPicture(_references.ImgAvatarNormal, picture);
     Sprites::SetPicture(_references.ImgAvatarSelected, picture);

@@ -26,6 +26,7 @@
 #include "tutorial/presentation/scene/profile/TutorialProfileAvatarItemUI.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/Visibility.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
@@ -34,10 +35,6 @@ namespace Analytics = Infrastructure::Services::Analytics;
 using Backend::UpdateTitleDisplayNameFailReason;
 
 constexpr const char* OWNER = "TutorialProfileView";
-
-void SetShown(Platform::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -48,7 +45,7 @@ std::string TutorialProfileView::InputText() const {
 // --- content ---
 
 void TutorialProfileView::InitContent() {
-    SetShown(_references.InfoContainer, false);
+    UI::Controls::SetShown(_references.InfoContainer, false);
     InitName();
     InitCheckDecline();
     if (!_avatarItemUIListBuilt) InitAvatarUIList();
@@ -61,8 +58,8 @@ void TutorialProfileView::InitName() {
 }
 
 void TutorialProfileView::InitCheckDecline() {
-    SetShown(_references.GoCheckContainer, true);
-    SetShown(_references.GoDeclineContainer, false);
+    UI::Controls::SetShown(_references.GoCheckContainer, true);
+    UI::Controls::SetShown(_references.GoDeclineContainer, false);
 }
 
 void TutorialProfileView::InitAvatarUIList() {
@@ -187,13 +184,14 @@ void TutorialProfileView::OnSelectedAvatarChanged(
 }
 
 void TutorialProfileView::OnBtnInfoClicked() {
-    SetShown(_references.InfoContainer, true);
+    UI::Controls::SetShown(_references.InfoContainer, true);
     // Each press starts a wait of its own; the first to end hides the panel.
     if (Core::KMono* mono = Core::KMono::Instance())
         mono->Call(
             Platform::WeakAny(Platform::Weak<TutorialProfileView>(this)),
             [self = Platform::Weak<TutorialProfileView>(this)] {
-                if (TutorialProfileView* view = self.Get()) SetShown(view->_references.InfoContainer, false);
+                if (TutorialProfileView* view = self.Get())
+                    UI::Controls::SetShown(view->_references.InfoContainer, false);
             },
             INFO_SECONDS);
     else
@@ -201,7 +199,7 @@ void TutorialProfileView::OnBtnInfoClicked() {
 }
 
 void TutorialProfileView::OnBtnDoneClicked() {
-    SetShown(_references.LoadingIcon, true);
+    UI::Controls::SetShown(_references.LoadingIcon, true);
     if (auto* playFab = App::Need<App::ServiceSlot::PlayFab>(OWNER, "OnBtnDoneClicked"))
         playFab->UpdateTitleDisplayName(InputText());
 }
@@ -210,8 +208,8 @@ void TutorialProfileView::OnPlayFabUpdateTitleDisplayNameSuccess(
     Core::KEventSender, const Backend::PlayFabUpdateTitleDisplayNameSuccessEventArgs&) {
     Platform::SettingsStore::Shared().SetInt(Backend::PlayFabServiceModulePlayerData::TITLE_DISPLAYNAME_SET,
                                              1);
-    SetShown(_references.LoadingIcon, false);
-    SetShown(_references.GoCheckContainer, true);
+    UI::Controls::SetShown(_references.LoadingIcon, false);
+    UI::Controls::SetShown(_references.GoCheckContainer, true);
     // The profile goes to the backend once the controller has stored the name: sent here, it
     // would carry the name before the change.
     Extensions::KExtensions::Raise(OnBtnDoneClickedEvent, this,
@@ -220,22 +218,22 @@ void TutorialProfileView::OnPlayFabUpdateTitleDisplayNameSuccess(
 
 void TutorialProfileView::OnPlayFabUpdateTitleDisplayNameFail(
     Core::KEventSender, const Backend::PlayFabUpdateTitleDisplayNameFailEventArgs& e) {
-    SetShown(_references.LoadingIcon, false);
-    SetShown(_references.ProfanityWarning, false);
-    SetShown(_references.AlreadyInUseWarning, false);
+    UI::Controls::SetShown(_references.LoadingIcon, false);
+    UI::Controls::SetShown(_references.ProfanityWarning, false);
+    UI::Controls::SetShown(_references.AlreadyInUseWarning, false);
     SetHeadingsAlpha(1.0f);
-    SetShown(_references.GoCheckContainer, false);
-    SetShown(_references.GoDeclineContainer, false);
+    UI::Controls::SetShown(_references.GoCheckContainer, false);
+    UI::Controls::SetShown(_references.GoDeclineContainer, false);
     switch (e.FailReason) {
         case UpdateTitleDisplayNameFailReason::AlreadyInUse:
-            SetShown(_references.AlreadyInUseWarning, true);
+            UI::Controls::SetShown(_references.AlreadyInUseWarning, true);
             SetHeadingsAlpha(REFUSED_ALPHA);
-            SetShown(_references.GoDeclineContainer, true);
+            UI::Controls::SetShown(_references.GoDeclineContainer, true);
             break;
         case UpdateTitleDisplayNameFailReason::ProfaneDisplayName:
             // Refused without a word: the profanity warning stays hidden.
             SetHeadingsAlpha(REFUSED_ALPHA);
-            SetShown(_references.GoDeclineContainer, true);
+            UI::Controls::SetShown(_references.GoDeclineContainer, true);
             break;
         case UpdateTitleDisplayNameFailReason::Timeout:
         case UpdateTitleDisplayNameFailReason::Other:
