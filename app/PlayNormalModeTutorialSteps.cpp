@@ -24,4 +24,11 @@ bool PlayNormalModeTutorialSteps::IsMenuShowStep(const std::string& menuName) {
            running->MenuName == menuName;
 }
 
+bool PlayNormalModeTutorialSteps::IsNextStepAutoScroll() {
+    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+    const Data::TutorialPlayNormalModePartStepData* next =
+        tutorial != nullptr ? tutorial->NextPlayNormalModePartStep() : nullptr;
+    return next != nullptr && next->PartActionType == Data::TutorialActionType::AutoScroll;
+}
+
 }  // namespace Tessaly::Swishvale::Application::Helpers

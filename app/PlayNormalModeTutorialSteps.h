@@ -15,6 +15,9 @@ public:
     static void CompleteStep(const char* owner, const char* step, int analyticsStepId = 0);
     // The running step is a MenuShow step naming `menuName`, whose showing completes it.
     static bool IsMenuShowStep(const std::string& menuName);
+    // The next step is an AutoScroll step: the court list glides to its first card; false
+    // without a tutorial manager or a next step.
+    static bool IsNextStepAutoScroll();
 };
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

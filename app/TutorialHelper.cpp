@@ -3,8 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "app/RepositorySlot.h"
+#include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
@@ -87,6 +89,11 @@ bool TutorialHelper::IsPlayNormalModeStepInProgress(int stepId, const char* call
 }
 bool TutorialHelper::IsPlayNormalModeStepCompleted(int stepId, const char* caller) {
     return PlayNormalModeStepIs(stepId, TutorialStepState::Complete, caller, "IsPlayNormalModeStepCompleted");
+}
+
+Core::KEventHandler<>* TutorialHelper::BoxInitialRewardsGivenEvent() {
+    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+    return tutorial != nullptr ? &tutorial->OnTutorialBoxInitialRewardsGivenEvent : nullptr;
 }
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TutorialPartId.h"
+#include "framework/core/KEventHandler.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
 
@@ -31,6 +32,10 @@ public:
     static bool IsPlayNormalModeStepReady(int stepId, const char* caller);
     static bool IsPlayNormalModeStepInProgress(int stepId, const char* caller);
     static bool IsPlayNormalModeStepCompleted(int stepId, const char* caller);
+
+    // The tutorial manager's report that the tutorial box handed out its first coins and gems,
+    // for views that show a balance; nullptr without the manager.
+    static Core::KEventHandler<>* BoxInitialRewardsGivenEvent();
 };
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

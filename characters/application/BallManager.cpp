@@ -8,10 +8,11 @@
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "backend/data/PlayFabDataStore.h"
+#include "characters/application/ICharacterStore.h"
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/BallDataRepository.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
-#include "store/application/purchase/PurchaseManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -70,13 +71,13 @@ void BallManager::RequestPurchaseBall(const std::string& ballId) {
                                productId, ballId);
         return;
     }
-    auto* purchases = App::Need<App::AppManagerSlot::Purchase>(OWNER, "RequestPurchaseBall");
-    if (purchases == nullptr) return;
+    ICharacterStore* purchases = _store.Get();
+    if (purchases == nullptr) return Core::Missing(OWNER, "RequestPurchaseBall", "PurchaseManager");
 
     if (App::LoadingView* loading = App::LoadingView::Instance()) loading->ShowLoading();
     _purchaseSubscriptions.Clear();
-    _purchaseSubscriptions.Add(purchases->OnPurchaseSuccessEvent, this, &BallManager::OnPurchaseSuccess);
-    _purchaseSubscriptions.Add(purchases->OnPurchaseFailedEvent, this, &BallManager::OnPurchaseFailed);
+    _purchaseSubscriptions.Add(purchases->PurchaseSuccessEvent(), this, &BallManager::OnPurchaseSuccess);
+    _purchaseSubscriptions.Add(purchases->PurchaseFailedEvent(), this, &BallManager::OnPurchaseFailed);
     // The catalogue's price is the one charged; the configuration's amount is only shown.
     purchases->PurchaseProduct(productId, product->ProductType, product->ProductPurchaseType, product->Price);
 }

@@ -6,6 +6,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Data {
@@ -16,6 +17,7 @@ struct BallUserData;
 namespace Tessaly::Swishvale::Application::Managers {
 
 struct PurchaseSuccessEventArgs;
+class ICharacterStore;
 
 // The id of the ball just bought.
 struct BallPurchasedEventArgs : Core::KEventArgs {
@@ -47,6 +49,8 @@ public:
     // The store's fulfilment of a "store_ball" product: marks the ball it sells purchased,
     // saves and raises OnBallPurchasedEvent. Logs and does nothing when no ball has it.
     void PurchaseBall(const std::string& productId);
+    // The store the balls are bought in; the purchase manager hands itself over when built.
+    void SetStore(Platform::Weak<ICharacterStore> store) { _store = store; }
 
 protected:
     void OnBuild() override {}
@@ -62,6 +66,7 @@ private:
     void EndPurchase();
 
     Platform::Subscriptions _purchaseSubscriptions;
+    Platform::Weak<ICharacterStore> _store;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -9,13 +9,10 @@
 #include "backend/commands/PFCommandResponse.h"
 #include "characters/application/CharacterManagerEventArgs.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
-#include "common/CharacterConfigData.h"
 #include "characters/application/data/CharacterData.h"
 #include "common/CardId.h"
+#include "common/CharacterConfigData.h"
 #include "common/CharacterPeriod.h"
-#include "framework/core/KEventHandler.h"
-#include "framework/core/KManager.h"
-#include "platform/core/Subscriptions.h"
 #include "contracts/CharactersIncreaseCard.h"
 #include "contracts/CharactersInitialize.h"
 #include "contracts/CharactersLevelUp.h"
@@ -24,6 +21,10 @@
 #include "contracts/CharactersOpenTutorialCardPack.h"
 #include "contracts/CharactersUpdateEquippedCharacter.h"
 #include "contracts/UpdateCharacterPurchaseState.h"
+#include "framework/core/KEventHandler.h"
+#include "framework/core/KManager.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Lobby {
 struct StoreStateChangedEventArgs;
@@ -36,6 +37,7 @@ struct BackendError;
 namespace Tessaly::Swishvale::Application::Managers {
 
 struct LevelIncreasedEventArgs;
+class ICharacterStore;
 
 // The player's ball characters at run time; `Character` of the app manager container. The
 // records live in the Character repository, the rules in the character and card-pack
@@ -193,6 +195,11 @@ public:
     void ShowTutorialCharacterCardPackRewardsUI();
     void RequestCommand_Characters_IncreaseCard(const std::string& characterId, int count);
 
+    // The store the characters' screens buy in and open; the purchase manager hands itself
+    // over when built. nullptr while there is none.
+    void SetStore(Platform::Weak<ICharacterStore> store) { _store = store; }
+    ICharacterStore* Store() const { return _store.Get(); }
+
 protected:
     void OnBuild() override {}
     void OnBegin() override;
@@ -208,8 +215,7 @@ private:
 
     void OnLevelIncreased(Core::KEventSender sender, const LevelIncreasedEventArgs& e);
 
-    void OnRequestSuccess_InitializeCharacters(
-        const Reply<Contracts::CharactersInitialize::Reply>& reply);
+    void OnRequestSuccess_InitializeCharacters(const Reply<Contracts::CharactersInitialize::Reply>& reply);
     void OnRequestFail_InitializeCharacters(const Platform::BackendError& error);
     void OnRequestSuccess_UpdateEquippedCharacter(
         const Reply<Contracts::CharactersUpdateEquippedCharacter::Reply>& reply);
@@ -217,14 +223,12 @@ private:
     void OnRequestSuccess_UpdateCharacterPurchaseState(
         const Reply<Contracts::UpdateCharacterPurchaseState::Reply>& reply);
     void OnRequestFail_UpdateCharacterPurchaseState(const Platform::BackendError& error);
-    void OnRequestSuccess_LevelUpCharacter(
-        const Reply<Contracts::CharactersLevelUp::Reply>& reply);
+    void OnRequestSuccess_LevelUpCharacter(const Reply<Contracts::CharactersLevelUp::Reply>& reply);
     void OnRequestFail_LevelUpCharacter(const Platform::BackendError& error);
     void OnRequestSuccess_LevelUpDefaultCharacter(
         const Reply<Contracts::CharactersLevelUpDefault::Reply>& reply);
     void OnRequestFail_LevelUpDefaultCharacter(const Platform::BackendError& error);
-    void OnRequestSuccess_OpenCardPack(
-        const Reply<Contracts::CharactersOpenCardPack::Reply>& reply);
+    void OnRequestSuccess_OpenCardPack(const Reply<Contracts::CharactersOpenCardPack::Reply>& reply);
     void OnRequestFail_OpenCardPack(const Platform::BackendError& error);
     void OnRequestSuccess_Characters_OpenTutorialCardPack(
         const Reply<Contracts::CharactersOpenTutorialCardPack::Reply>& reply);
@@ -255,6 +259,7 @@ private:
 
     // The level manager's level-up, left in OnUnRegister.
     Platform::Subscriptions _subscriptions;
+    Platform::Weak<ICharacterStore> _store;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

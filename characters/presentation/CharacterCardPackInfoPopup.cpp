@@ -8,7 +8,10 @@
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
+#include "characters/application/CharacterManager.h"
+#include "characters/application/ICharacterStore.h"
 #include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
 #include "lobby/application/CurrencyManager.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -18,12 +21,11 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "store/application/purchase/PurchaseManager.h"
-#include "store/presentation/StoreMenuPrice.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
+#include "ui/controls/VirtualPrice.h"
 #include "ui/controls/Visibility.h"
 #include "ui/popups/PopupRegistry.h"
 
@@ -34,7 +36,7 @@ TESSALY_POPUP(CharacterCardPackInfoPopup, Lobby | Game);
 namespace {
 
 using Infrastructure::Services::SpriteResourceProvider;
-namespace Price = Store::StoreMenuPrice;
+namespace Price = Tessaly::UI::Controls::VirtualPrice;
 
 constexpr const char* OWNER = "CharacterCardPackInfoPopup";
 constexpr const char* REAL_MONEY = "RM";
@@ -158,8 +160,13 @@ void CharacterCardPackInfoPopup::OnBtnPurchaseClick() {
     const Backend::CharacterCardPackStoreProductData& product = Data()->ProductData;
     if (Price::Affordable(product, OWNER) == false) return Price::ShowNotEnoughPopup(product);
     SetWaiting(true);
-    auto* purchase = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnBtnPurchaseClick");
-    if (purchase == nullptr) return SetWaiting(false);
+    // The store reaches the character manager when it is built.
+    const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
+    Application::Managers::ICharacterStore* purchase = characters != nullptr ? characters->Store() : nullptr;
+    if (purchase == nullptr) {
+        Core::Missing(OWNER, "OnBtnPurchaseClick", "PurchaseManager");
+        return SetWaiting(false);
+    }
     purchase->PurchaseProduct(product.ProductId, product.ProductType, product.ProductPurchaseType,
                               product.Price);
 }
@@ -199,11 +206,15 @@ void CharacterCardPackInfoPopup::OnAddEvents() {
     if (auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "OnAddEvents"))
         _subscriptions.Add(currency->OnGemValueChangedEvent, this,
                            &CharacterCardPackInfoPopup::OnGemValueChanged);
-    if (auto* purchase = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnAddEvents")) {
-        _subscriptions.Add(purchase->OnPurchaseSuccessEvent, this,
+    const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
+    if (Application::Managers::ICharacterStore* purchase =
+            characters != nullptr ? characters->Store() : nullptr) {
+        _subscriptions.Add(purchase->PurchaseSuccessEvent(), this,
                            &CharacterCardPackInfoPopup::OnPurchaseSucceeded);
-        _subscriptions.Add(purchase->OnPurchaseFailedEvent, this,
+        _subscriptions.Add(purchase->PurchaseFailedEvent(), this,
                            &CharacterCardPackInfoPopup::OnPurchaseFailed);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "PurchaseManager");
     }
 }
 

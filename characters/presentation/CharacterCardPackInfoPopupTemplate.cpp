@@ -13,8 +13,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "store/presentation/StoreMenuWidgets.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/IconText.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
 #include "ui/controls/ScreenBuilder.h"
@@ -145,8 +145,9 @@ void BuildCharacterCardPackInfoPopup(SceneObject& root) {
                                            .position = {0.0f, -330.0f},
                                            .size = {420.0f, 130.0f},
                                            .color = Palette::GREEN});
-    r.IconTxtVCPrice = Store::StoreMenuWidgets::IconText(r.BtnPurchase->Object(), "Price", {0.0f, 0.0f},
-                                                         {300.0f, 90.0f}, PICTURE, 56.0f);
+    r.IconTxtVCPrice = Tessaly::UI::Controls::IconText(
+        r.BtnPurchase->Object(),
+        {.name = "Price", .size = {300.0f, 90.0f}, .iconColor = PICTURE, .fontSize = 56.0f});
     r.TxtRealPrice = Screen::Bordered(r.BtnPurchase->Object(),
                                       {.name = "TxtRealPrice", .size = {380.0f, 90.0f}, .fontSize = 52.0f});
     r.TxtRealPrice->Object().SetActive(false);

@@ -3,13 +3,13 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "characters/application/CharacterManager.h"
+#include "characters/application/ICharacterStore.h"
 #include "characters/application/data/CharacterData.h"
+#include "common/StoreProductType.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerSlot.h"
 #include "platform/scene/SceneObject.h"
-#include "store/presentation/StoreHelper.h"
-#include "store/presentation/StoreProductType.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/Visibility.h"
 #include "ui/popups/PopupManager.h"
@@ -47,7 +47,9 @@ void OpenStore(const char* owner, const char* step) {
 }
 
 void SnapStore(Store::StoreProductType type) {
-    Store::StoreHelper::StoreMenuSnapRequest(type);
+    const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
+    if (Application::Managers::ICharacterStore* store = characters != nullptr ? characters->Store() : nullptr)
+        store->StoreMenuSnapRequest(type);
 }
 
 }  // namespace Tessaly::Swishvale::Characters::CharacterInfoPopupSupport

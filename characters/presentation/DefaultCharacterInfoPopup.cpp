@@ -9,10 +9,13 @@
 #include "app/Need.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "characters/application/CharacterManager.h"
+#include "characters/application/ICharacterStore.h"
 #include "characters/application/data/CharacterData.h"
 #include "characters/presentation/CharacterInfoPopupSupport.h"
 #include "common/KStoreProductData.h"
+#include "common/StoreProductType.h"
 #include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -20,8 +23,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "store/application/purchase/PurchaseManager.h"
-#include "store/presentation/StoreProductType.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -183,8 +184,8 @@ void DefaultCharacterInfoPopup::OnAddEvents() {
     _subscriptions.Add(characters->OnUpdateCharacterPurchaseStateFailedEvent, this, waitingOnly);
     // A purchase the purchase manager refuses at once (no store, one in progress, offline)
     // never reaches the character manager: the waiting indicator goes with the refusal.
-    if (auto* purchase = App::AppManagerContainer::Find<App::AppManagerSlot::Purchase>())
-        _subscriptions.Add(purchase->OnPurchaseFailedEvent, this, waitingOnly);
+    if (Application::Managers::ICharacterStore* purchase = characters->Store())
+        _subscriptions.Add(purchase->PurchaseFailedEvent(), this, waitingOnly);
 }
 
 void DefaultCharacterInfoPopup::OnRemoveEvents() {
@@ -323,7 +324,8 @@ void DefaultCharacterInfoPopup::OnBtnPurchaseClicked() {
     }
     const Backend::KStoreProductData* product =
         Backend::PlayFabDataStore::GetKStoreProductData(character->CardId);
-    auto* purchase = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnBtnPurchaseClicked");
+    Application::Managers::ICharacterStore* purchase = characters->Store();
+    if (purchase == nullptr) Core::Missing(OWNER, "OnBtnPurchaseClicked", "PurchaseManager");
     if (product == nullptr || purchase == nullptr) {
         if (product == nullptr)
             Platform::Log::Warning("[{0}] - OnBtnPurchaseClicked: no store product {1}", OWNER,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/presentation/StoreProductType.h"
+#include "common/StoreProductType.h"
 
 namespace Tessaly::Swishvale::Store {
 

@@ -9,7 +9,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/controls/BorderedTextUIComponent.h"
-#include "ui/controls/ScalableIconTextUIComponent.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 
@@ -23,25 +22,6 @@ using Palette = Tessaly::UI::Controls::ScreenPalette;
 constexpr float ATTENTION_LENGTH = 0.6f;
 
 }  // namespace
-
-Components::UI::ScalableIconTextUIComponent* IconText(SceneObject& parent, const std::string& name,
-                                                      Platform::Vec2 position, Platform::Vec2 size,
-                                                      Platform::Color iconColor, float fontSize) {
-    SceneObject& holder = Screen::Rect(parent, {.name = name, .position = position, .size = size})->Object();
-    const float iconSize = size.y * 0.7f;
-    Platform::Image* icon = Screen::Box(holder, {.name = "ImgIcon",
-                                                 .position = {-size.x / 2.0f + iconSize / 2.0f, 0.0f},
-                                                 .size = {iconSize, iconSize},
-                                                 .color = iconColor});
-    Components::UI::BorderedTextUIComponent* text =
-        Screen::Bordered(holder, {.name = "TxtValue",
-                                  .position = {iconSize / 2.0f, 0.0f},
-                                  .size = {size.x - iconSize, size.y},
-                                  .fontSize = fontSize});
-    auto* component = holder.AddBehaviour<Components::UI::ScalableIconTextUIComponent>();
-    component->SetParts(text, icon);
-    return component;
-}
 
 SceneObject& WaitingIndicator(SceneObject& parent, const std::string& name, Platform::Vec2 size) {
     Platform::Image* veil = Screen::Box(parent, {.name = name, .size = size, .color = Palette::DIM});

@@ -9,17 +9,10 @@ namespace Tessaly::Platform {
 class AnimationPlayer;
 class SceneObject;
 }  // namespace Tessaly::Platform
-namespace Tessaly::Swishvale::Components::UI {
-class ScalableIconTextUIComponent;
-}
 
 // The pieces the store's box and card-pack templates share.
 namespace Tessaly::Swishvale::Store::StoreMenuWidgets {
 
-// A price or a time: the icon left of the text, laid out by the component when it fills.
-Components::UI::ScalableIconTextUIComponent* IconText(Platform::SceneObject& parent, const std::string& name,
-                                                      Platform::Vec2 position, Platform::Vec2 size,
-                                                      Platform::Color iconColor, float fontSize);
 // A dark veil with "..." over the parent, off at rest.
 Platform::SceneObject& WaitingIndicator(Platform::SceneObject& parent, const std::string& name,
                                         Platform::Vec2 size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/StoreProductType.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KView.h"
@@ -7,7 +8,6 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
 #include "store/presentation/StoreModel.h"
-#include "store/presentation/StoreProductType.h"
 
 namespace Tessaly::Platform {
 class HorizontalLayoutGroup;

@@ -4,10 +4,10 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
+#include "app/PlayNormalModeTutorialSteps.h"
 #include "app/ServiceContainer.h"
-#include "framework/core/KMissing.h"
 #include "common/CourtConfigData.h"
-#include "ui/mvc/MvcFactory.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuCourtController.h"
@@ -20,12 +20,10 @@
 #include "platform/widgets/RectTransform.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
-#include "app/PlayNormalModeTutorialSteps.h"
-#include "tutorial/application/TutorialManager.h"
-#include "tutorial/application/data/TutorialData.h"
 #include "ui/assets/MainKey.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -111,10 +109,7 @@ void NormalModeMenuController::InitSnap() {
         return card != nullptr ? &Platform::RectTransform::Of(card->Object()) : nullptr;
     };
 
-    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-    const Data::TutorialPlayNormalModePartStepData* step =
-        tutorial != nullptr ? tutorial->NextPlayNormalModePartStep() : nullptr;
-    if (step != nullptr && step->PartActionType == Data::TutorialActionType::AutoScroll) {
+    if (Application::Helpers::PlayNormalModeTutorialSteps::IsNextStepAutoScroll()) {
         if (_courtControllerList.empty()) return;
         // Both wait a frame and run in this order: a jump to the end, then the glide back.
         view->SnapToCourt(cardRect(_courtControllerList.size() - 1), 0.0f, Platform::Ease::Linear, true, {});

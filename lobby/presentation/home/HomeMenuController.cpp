@@ -13,6 +13,7 @@
 #include "characters/application/data/CharacterData.h"
 #include "characters/presentation/CharacterMenu.h"
 #include "characters/presentation/HomeMenuCharacterButton.h"
+#include "common/StoreProductType.h"
 #include "events/presentation/eventsmenu/EventMenuModels.h"
 #include "events/presentation/eventsmenu/EventsMenuButtonControllers.h"
 #include "events/presentation/eventsmenu/EventsMenuController.h"
@@ -38,7 +39,6 @@
 #include "platform/scene/SceneObject.h"
 #include "services/application/ads/NoAdsManager.h"
 #include "store/presentation/StoreHelper.h"
-#include "store/presentation/StoreProductType.h"
 #include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby {

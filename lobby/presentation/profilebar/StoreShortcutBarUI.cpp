@@ -5,6 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
+#include "app/TutorialHelper.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerSlot.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "store/presentation/StoreHelper.h"
-#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -47,8 +47,8 @@ void StoreShortcutBarUI::AddEvents() {
     if (_parts.Button != nullptr) _parts.Button->AddOnClickListener([this] { OnBtnClicked(); });
     AddBalanceChanged(_subscriptions);
     // The tutorial's first box hands out coins and gems: the balance again.
-    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
-        _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,
+    if (auto* given = Application::Helpers::TutorialHelper::BoxInitialRewardsGivenEvent())
+        _subscriptions.Add(*given, this,
                            [this](Core::KEventSender, const Core::KEventArgs&) { InitTexts(); });
     else
         Core::Missing("StoreShortcutBarUI", "AddTutorialBoxInitialRewardsGiven",

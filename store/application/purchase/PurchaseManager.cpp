@@ -44,6 +44,7 @@
 #include "store/application/data/StoreConfigDataRepository.h"
 #include "store/application/purchase/PurchaseResultPopupData.h"
 #include "store/application/services/StoreService.h"
+#include "store/presentation/StoreHelper.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 
@@ -140,6 +141,15 @@ void GrantRolledContents(const std::vector<Data::BoxRewardContent>& contents, co
 
 void PurchaseManager::OnBuild() {
     Log::Info("PurchaseManager.OnBuild");
+    // The characters buy and open the store through what they ask of it.
+    const Platform::Weak<ICharacterStore> self(this);
+    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        characters->SetStore(self);
+    if (auto* balls = App::AppManagerContainer::Find<App::AppManagerSlot::Ball>()) balls->SetStore(self);
+}
+
+void PurchaseManager::StoreMenuSnapRequest(Store::StoreProductType type) {
+    Store::StoreHelper::StoreMenuSnapRequest(type);
 }
 void PurchaseManager::OnBegin() {
     Log::Info("PurchaseManager.OnBegin");

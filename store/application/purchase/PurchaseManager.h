@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "characters/application/ICharacterStore.h"
+#include "characters/application/data/PurchaseSuccessEventArgs.h"
 #include "common/KStoreProductData.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
@@ -13,19 +15,13 @@ enum class StoreProductPurchaseFailReason : int;
 
 namespace Tessaly::Swishvale::Application::Managers {
 
-// Raised at the end of every fulfilled purchase.
-struct PurchaseSuccessEventArgs : Core::KEventArgs {
-    explicit PurchaseSuccessEventArgs(std::string productId) : ProductId(std::move(productId)) {}
-    std::string ProductId;
-};
-
 // The one entry of every purchase, `Purchase` of the app manager container. PurchaseProduct
 // checks that a purchase may start, shows "PurchaseProcessingPopup" and hands the product to
 // the store service's purchase module; the store service answers with OnPurchaseSuccess or
 // OnPurchaseFail. A success mirrors the payment on the device, fulfils the product by the
 // store section that sells it, then runs the common tail (conversion-value tag, paying-player
 // rule, OnPurchaseSuccessEvent). One purchase at a time; main thread only.
-class PurchaseManager : public Core::Managers::KManager {
+class PurchaseManager : public Core::Managers::KManager, public ICharacterStore {
 public:
     static constexpr const char* PURCHASE_PROCESSING_POPUP = "PurchaseProcessingPopup";
     static constexpr const char* PURCHASE_SUCCESS_POPUP = "PurchaseSuccessPopup";
@@ -41,9 +37,16 @@ public:
     // Starts a purchase; a refusal (see AllowPurchase) or too few gems for a gem price raise
     // OnPurchaseFailedEvent at once, the latter after the not-enough-gems popup.
     void PurchaseProduct(const std::string& productId, Backend::KStoreProductType productType,
-                         const std::string& productPurchaseType, int price);
+                         const std::string& productPurchaseType, int price) override;
     // The store initialised, no purchase in progress and the backend reachable and logged in.
     bool AllowPurchase() const;
+
+    // What the characters reach through ICharacterStore.
+    Core::KEventHandler<PurchaseSuccessEventArgs>& PurchaseSuccessEvent() override {
+        return OnPurchaseSuccessEvent;
+    }
+    Core::KEventHandler<>& PurchaseFailedEvent() override { return OnPurchaseFailedEvent; }
+    void StoreMenuSnapRequest(Store::StoreProductType type) override;
 
     // Called by the store service only.
     void OnPurchaseSuccess(const std::string& productId, const std::string& transactionId);

@@ -9,6 +9,7 @@
 #include "store/presentation/box/StoreMenuProductPackFreeBoxUI.h"
 #include "store/presentation/box/StoreMenuScreenBoxUI.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/IconText.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
@@ -64,8 +65,9 @@ void BuildBoxCard(SceneObject& root) {
                                           .position = {0.0f, -190.0f},
                                           .size = {280.0f, 90.0f},
                                           .color = Palette::GREEN});
-    r.PriceScalableIconTextUI = StoreMenuWidgets::IconText(r.BtnPurchase->Object(), "Price", {0.0f, 0.0f},
-                                                           {240.0f, 80.0f}, PICTURE, 46.0f);
+    r.PriceScalableIconTextUI = Tessaly::UI::Controls::IconText(
+        r.BtnPurchase->Object(),
+        {.name = "Price", .size = {240.0f, 80.0f}, .iconColor = PICTURE, .fontSize = 46.0f});
     r.Animator = StoreMenuWidgets::Attention(root, "ImgIcon", StoreMenuProductPackBoxUI::JUMPING_ANIMATION,
                                              JUMP, PICTURE_Y);
     root.AddBehaviour<StoreMenuProductPackBoxUI>()->SetSceneReferences(r);
@@ -86,8 +88,10 @@ void BuildFreeBoxCard(SceneObject& root) {
         Screen::Rect(root, {.name = "TimeContainer", .position = {0.0f, -190.0f}, .size = {280.0f, 90.0f}})
             ->Object();
     r.GoTimeContainer = &time;
-    r.TxtRemainingTime = StoreMenuWidgets::IconText(time, "TxtRemainingTime", {0.0f, 0.0f}, {260.0f, 80.0f},
-                                                    Palette::CREAM, 44.0f);
+    r.TxtRemainingTime = Tessaly::UI::Controls::IconText(time, {.name = "TxtRemainingTime",
+                                                                .size = {260.0f, 80.0f},
+                                                                .iconColor = Palette::CREAM,
+                                                                .fontSize = 44.0f});
     SceneObject& buttons =
         Screen::Rect(root, {.name = "ButtonContainer", .position = {0.0f, -190.0f}, .size = {280.0f, 90.0f}})
             ->Object();

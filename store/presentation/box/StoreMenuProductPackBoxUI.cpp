@@ -14,15 +14,17 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "store/application/purchase/PurchaseManager.h"
-#include "store/presentation/StoreMenuPrice.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
+#include "ui/controls/VirtualPrice.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Store {
 namespace {
+
+namespace Price = Tessaly::UI::Controls::VirtualPrice;
 
 using Infrastructure::Services::SpriteResourceProvider;
 
@@ -86,24 +88,23 @@ void StoreMenuProductPackBoxUI::Fill() {
                                        SpriteResourceProvider::GetBoxSpriteSmall(product.ProductId));
     SpriteResourceProvider::SetPicture(_imgBoxShadow.Get(),
                                        SpriteResourceProvider::GetBoxSpriteSmall(product.ProductId));
-    if (StoreMenuPrice::ShowVirtualPrice(_priceScalableIconTextUI.Get(), product)) InitButtonTexts();
+    if (Price::ShowVirtualPrice(_priceScalableIconTextUI.Get(), product)) InitButtonTexts();
 }
 
 void StoreMenuProductPackBoxUI::InitButtonTexts() {
     const auto& data = Data();
     if (!data) return;
     // A box priced in coins is measured against the coins, as the card-pack card does.
-    StoreMenuPrice::Colour(_priceScalableIconTextUI.Get(),
-                           StoreMenuPrice::Affordable(data->ProductData, OWNER));
+    Price::Colour(_priceScalableIconTextUI.Get(), Price::Affordable(data->ProductData, OWNER));
 }
 
 void StoreMenuProductPackBoxUI::OnBtnPurchaseClick() {
     const auto& data = Data();
     if (!data) return;
     const Backend::BoxStoreProductData& product = data->ProductData;
-    if (StoreMenuPrice::Affordable(product, OWNER) == false) {
+    if (Price::Affordable(product, OWNER) == false) {
         // No click sound: the popup is the answer.
-        StoreMenuPrice::ShowNotEnoughPopup(product);
+        Price::ShowNotEnoughPopup(product);
         return;
     }
     if (auto* purchase = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnBtnPurchaseClick"))

@@ -8,6 +8,7 @@
 #include "store/presentation/cardpack/StoreMenuProductCharacterCardPackUI.h"
 #include "store/presentation/cardpack/StoreMenuScreenCharacterCardPackUI.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/IconText.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
@@ -50,8 +51,9 @@ void BuildCardPackCard(SceneObject& root) {
                                           .position = {0.0f, -190.0f},
                                           .size = {280.0f, 90.0f},
                                           .color = Palette::GREEN});
-    r.IconTxtVCPrice = StoreMenuWidgets::IconText(r.BtnPurchase->Object(), "Price", {0.0f, 0.0f},
-                                                  {240.0f, 80.0f}, PICTURE, 46.0f);
+    r.IconTxtVCPrice = Tessaly::UI::Controls::IconText(
+        r.BtnPurchase->Object(),
+        {.name = "Price", .size = {240.0f, 80.0f}, .iconColor = PICTURE, .fontSize = 46.0f});
     r.TxtRealPrice = Screen::Bordered(r.BtnPurchase->Object(),
                                       {.name = "TxtRealPrice", .size = {260.0f, 80.0f}, .fontSize = 42.0f});
     r.TxtRealPrice->Object().SetActive(false);

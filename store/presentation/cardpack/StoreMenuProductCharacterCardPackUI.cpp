@@ -13,16 +13,18 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "store/application/purchase/PurchaseManager.h"
-#include "store/presentation/StoreMenuPrice.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
+#include "ui/controls/VirtualPrice.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Store {
 namespace {
+
+namespace Price = Tessaly::UI::Controls::VirtualPrice;
 
 using Infrastructure::Services::SpriteResourceProvider;
 
@@ -93,7 +95,7 @@ void StoreMenuProductCharacterCardPackUI::Init() {
         SpriteResourceProvider::GetStoreProductCharacterCardPack(rarity);
     SpriteResourceProvider::SetPicture(_imgPack.Get(), picture);
     SpriteResourceProvider::SetPicture(_imgMaskPack.Get(), picture);
-    if (StoreMenuPrice::ShowVirtualPrice(_iconTxtVCPrice.Get(), product)) {
+    if (Price::ShowVirtualPrice(_iconTxtVCPrice.Get(), product)) {
         if (auto* real = _txtRealPrice.Get()) real->Object().SetActive(false);
     } else if (product.ProductPurchaseType == REAL_MONEY) {
         if (auto* real = _txtRealPrice.Get()) {
@@ -111,7 +113,7 @@ void StoreMenuProductCharacterCardPackUI::Init() {
 void StoreMenuProductCharacterCardPackUI::RefreshVCPriceTextColors() {
     const auto& data = Data();
     if (!data) return;
-    StoreMenuPrice::Colour(_iconTxtVCPrice.Get(), StoreMenuPrice::Affordable(data->ProductData, OWNER));
+    Price::Colour(_iconTxtVCPrice.Get(), Price::Affordable(data->ProductData, OWNER));
 }
 
 void StoreMenuProductCharacterCardPackUI::OnBtnPurchaseClicked() {
@@ -119,8 +121,7 @@ void StoreMenuProductCharacterCardPackUI::OnBtnPurchaseClicked() {
     const auto& data = Data();
     if (!data) return;
     const Backend::CharacterCardPackStoreProductData& product = data->ProductData;
-    if (StoreMenuPrice::Affordable(product, OWNER) == false)
-        return StoreMenuPrice::ShowNotEnoughPopup(product);
+    if (Price::Affordable(product, OWNER) == false) return Price::ShowNotEnoughPopup(product);
     if (auto* purchase = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnBtnPurchaseClicked"))
         purchase->PurchaseProduct(product.ProductId, product.ProductType, product.ProductPurchaseType,
                                   product.Price);

@@ -1,4 +1,4 @@
-#include "store/presentation/StoreMenuPrice.h"
+#include "ui/controls/VirtualPrice.h"
 
 #include <memory>
 
@@ -12,10 +12,13 @@
 #include "ui/controls/ScalableIconTextUIComponentData.h"
 #include "ui/popups/PopupHelper.h"
 
-namespace Tessaly::Swishvale::Store::StoreMenuPrice {
+namespace Tessaly::UI::Controls::VirtualPrice {
 namespace {
 
-using Infrastructure::Services::SpriteResourceProvider;
+using Swishvale::Infrastructure::Services::SpriteResourceProvider;
+namespace App = Swishvale::App;
+namespace Backend = Swishvale::Backend;
+namespace Components = Swishvale::Components;
 
 constexpr const char* GEMS = "GM";
 constexpr const char* COINS = "GO";
@@ -54,11 +57,11 @@ void Colour(Components::UI::ScalableIconTextUIComponent* widget, std::optional<b
 }
 
 void ShowNotEnoughPopup(const Backend::KStoreProductData& product) {
-    using Application::Helpers::PopupHelper;
+    using Swishvale::Application::Helpers::PopupHelper;
     if (product.ProductPurchaseType == GEMS)
         PopupHelper::ShowNotEnoughGemPopup(product.Price);
     else if (product.ProductPurchaseType == COINS)
         PopupHelper::ShowNotEnoughCoinPopup(product.Price, false);
 }
 
-}  // namespace Tessaly::Swishvale::Store::StoreMenuPrice
+}  // namespace Tessaly::UI::Controls::VirtualPrice
