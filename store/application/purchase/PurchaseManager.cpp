@@ -140,6 +140,9 @@ void GrantRolledContents(const std::vector<Data::BoxRewardContent>& contents, co
 
 void PurchaseManager::OnBuild() {
     Log::Info("PurchaseManager.OnBuild");
+    // The box screens buy through the box manager's hold on this one.
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+        boxes->SetPurchases(Platform::Weak<IPurchases>(this));
 }
 void PurchaseManager::OnBegin() {
     Log::Info("PurchaseManager.OnBegin");

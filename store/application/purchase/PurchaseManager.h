@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/IPurchases.h"
 #include "common/KStoreProductData.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
@@ -24,8 +25,9 @@ struct PurchaseSuccessEventArgs : Core::KEventArgs {
 // the store service's purchase module; the store service answers with OnPurchaseSuccess or
 // OnPurchaseFail. A success mirrors the payment on the device, fulfils the product by the
 // store section that sells it, then runs the common tail (conversion-value tag, paying-player
-// rule, OnPurchaseSuccessEvent). One purchase at a time; main thread only.
-class PurchaseManager : public Core::Managers::KManager {
+// rule, OnPurchaseSuccessEvent). One purchase at a time; main thread only. It hands itself over
+// to the box manager and the season pass manager as it is built (IPurchases).
+class PurchaseManager : public Core::Managers::KManager, public IPurchases {
 public:
     static constexpr const char* PURCHASE_PROCESSING_POPUP = "PurchaseProcessingPopup";
     static constexpr const char* PURCHASE_SUCCESS_POPUP = "PurchaseSuccessPopup";
@@ -41,7 +43,8 @@ public:
     // Starts a purchase; a refusal (see AllowPurchase) or too few gems for a gem price raise
     // OnPurchaseFailedEvent at once, the latter after the not-enough-gems popup.
     void PurchaseProduct(const std::string& productId, Backend::KStoreProductType productType,
-                         const std::string& productPurchaseType, int price);
+                         const std::string& productPurchaseType, int price) override;
+    Core::KEventHandler<>& PurchaseFailedEvent() override { return OnPurchaseFailedEvent; }
     // The store initialised, no purchase in progress and the backend reachable and logged in.
     bool AllowPurchase() const;
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "common/KStoreProductData.h"
+#include "framework/core/KEventHandler.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+
+// What the box and pass screens ask of the purchase manager (`Purchase` of the app manager
+// container), which lives in a feature above them. The purchase manager hands itself over as
+// it is built, to the box manager and the season pass manager, which hold it weakly; while
+// none is handed over, their callers skip with the one skip line naming "PurchaseManager".
+class IPurchases {
+public:
+    virtual ~IPurchases() = default;
+
+    // Starts a purchase; a refusal or too few gems for a gem price raise PurchaseFailedEvent.
+    virtual void PurchaseProduct(const std::string& productId, Backend::KStoreProductType productType,
+                                 const std::string& productPurchaseType, int price) = 0;
+    // A purchase refused or failed.
+    virtual Core::KEventHandler<>& PurchaseFailedEvent() = 0;
+};
+
+}  // namespace Tessaly::Swishvale::Application::Managers
