@@ -1,11 +1,19 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "common/KStoreProductData.h"
+#include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
+
+// Raised at the end of every fulfilled purchase.
+struct PurchaseSuccessEventArgs : Core::KEventArgs {
+    explicit PurchaseSuccessEventArgs(std::string productId) : ProductId(std::move(productId)) {}
+    std::string ProductId;
+};
 
 // What the box and pass screens ask of the purchase manager (`Purchase` of the app manager
 // container), which lives in a feature above them. The purchase manager hands itself over as
@@ -18,6 +26,10 @@ public:
     // Starts a purchase; a refusal or too few gems for a gem price raise PurchaseFailedEvent.
     virtual void PurchaseProduct(const std::string& productId, Backend::KStoreProductType productType,
                                  const std::string& productPurchaseType, int price) = 0;
+    // True from the hand-over to the store until its success or failure.
+    virtual bool ProcessingPurchase() const = 0;
+    // A fulfilled purchase.
+    virtual Core::KEventHandler<PurchaseSuccessEventArgs>& PurchaseSuccessEvent() = 0;
     // A purchase refused or failed.
     virtual Core::KEventHandler<>& PurchaseFailedEvent() = 0;
 };

@@ -143,6 +143,9 @@ void PurchaseManager::OnBuild() {
     // The box screens buy through the box manager's hold on this one.
     if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
         boxes->SetPurchases(Platform::Weak<IPurchases>(this));
+    // So do the season pass screens, through the season pass manager's.
+    if (auto* season = App::AppManagerContainer::Find<App::AppManagerSlot::SeasonPass>())
+        season->SetPurchases(Platform::Weak<IPurchases>(this));
 }
 void PurchaseManager::OnBegin() {
     Log::Info("PurchaseManager.OnBegin");

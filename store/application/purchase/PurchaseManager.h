@@ -14,12 +14,6 @@ enum class StoreProductPurchaseFailReason : int;
 
 namespace Tessaly::Swishvale::Application::Managers {
 
-// Raised at the end of every fulfilled purchase.
-struct PurchaseSuccessEventArgs : Core::KEventArgs {
-    explicit PurchaseSuccessEventArgs(std::string productId) : ProductId(std::move(productId)) {}
-    std::string ProductId;
-};
-
 // The one entry of every purchase, `Purchase` of the app manager container. PurchaseProduct
 // checks that a purchase may start, shows "PurchaseProcessingPopup" and hands the product to
 // the store service's purchase module; the store service answers with OnPurchaseSuccess or
@@ -38,12 +32,15 @@ public:
     Core::KEventHandler<> OnPurchaseFailedEvent;
 
     // True from the hand-over to the store until its success or failure.
-    bool ProcessingPurchase() const { return _processingPurchase; }
+    bool ProcessingPurchase() const override { return _processingPurchase; }
 
     // Starts a purchase; a refusal (see AllowPurchase) or too few gems for a gem price raise
     // OnPurchaseFailedEvent at once, the latter after the not-enough-gems popup.
     void PurchaseProduct(const std::string& productId, Backend::KStoreProductType productType,
                          const std::string& productPurchaseType, int price) override;
+    Core::KEventHandler<PurchaseSuccessEventArgs>& PurchaseSuccessEvent() override {
+        return OnPurchaseSuccessEvent;
+    }
     Core::KEventHandler<>& PurchaseFailedEvent() override { return OnPurchaseFailedEvent; }
     // The store initialised, no purchase in progress and the backend reachable and logged in.
     bool AllowPurchase() const;
