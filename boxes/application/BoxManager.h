@@ -5,20 +5,16 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/commands/PFCommandResponse.h"
 #include "boxes/application/BoxManagerEventArgs.h"
 #include "boxes/application/calculators/BoxRewardContent.h"
-#include "common/BoxConfigData.h"
 #include "boxes/application/data/BoxData.h"
 #include "boxes/application/data/BoxRewardData.h"
+#include "common/BoxConfigData.h"
 #include "common/BoxRarity.h"
-#include "framework/core/KEventHandler.h"
-#include "framework/core/KManager.h"
-#include "platform/core/Event.h"
-#include "platform/core/Subscriptions.h"
-#include "platform/playfab/InventoryModels.h"
 #include "contracts/AllowStartUnlockProcess.h"
 #include "contracts/FinishUnlockProcess.h"
 #include "contracts/FreeBoxRefreshTimer.h"
@@ -28,6 +24,12 @@
 #include "contracts/SkipUnlockProcessWithHC.h"
 #include "contracts/SlotFullBoxOpenWithHC.h"
 #include "contracts/StartUnlockProcess.h"
+#include "framework/core/KEventHandler.h"
+#include "framework/core/KManager.h"
+#include "platform/core/Event.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
+#include "platform/playfab/InventoryModels.h"
 
 namespace Tessaly::Platform {
 struct BackendError;
@@ -37,6 +39,8 @@ namespace Tessaly::Swishvale::Application::Managers {
 
 class DurationManager;
 struct DurationManagerEntityCompletedEventArgs;
+class IBoxOffers;
+class IPurchases;
 
 // What the player does with boxes; `Box` of the app manager container. It keeps no box data
 // of its own: the boxes live in the Box repository, the rules in the box configuration. The
@@ -199,6 +203,14 @@ public:
     // offer of one more behind its reward popup; the one more (true) offers nothing further.
     void OpenFreeBox(bool isCalledFromOpenOneMore);
 
+    // --- the store's parts the box screens use, handed over by the store as it is built ---
+    void SetPurchases(Platform::Weak<IPurchases> purchases) { _purchases = std::move(purchases); }
+    // The purchase manager; nullptr while none was handed over or it has gone.
+    IPurchases* Purchases() const { return _purchases.Get(); }
+    void SetOffers(Platform::Weak<IBoxOffers> offers) { _offers = std::move(offers); }
+    // The offer manager; nullptr while none was handed over or it has gone.
+    const IBoxOffers* Offers() const { return _offers.Get(); }
+
 protected:
     void OnBuild() override {}
     // The counting boxes onto the clock, the free-box dates; saves.
@@ -238,8 +250,7 @@ private:
     void OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(
         const Reply<Contracts::SlotFullBoxOpenWithHC::Reply>& reply);
     void OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC(const Platform::BackendError& error);
-    void OnRequestSuccess_FreeBoxRefreshTimer(
-        const Reply<Contracts::FreeBoxRefreshTimer::Reply>& reply);
+    void OnRequestSuccess_FreeBoxRefreshTimer(const Reply<Contracts::FreeBoxRefreshTimer::Reply>& reply);
     void OnRequestFail_FreeBoxRefreshTimer(const Platform::BackendError& error);
     void OnDurationManagerEntityCompleted(Core::KEventSender,
                                           const DurationManagerEntityCompletedEventArgs& e);
@@ -288,6 +299,8 @@ private:
 
     // The clock's completion event, left in OnUnRegister.
     Platform::Subscriptions _subscriptions;
+    Platform::Weak<IPurchases> _purchases;
+    Platform::Weak<IBoxOffers> _offers;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -7,6 +7,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
+#include "app/IPurchases.h"
 #include "app/Need.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "boxes/application/BoxManager.h"
@@ -23,7 +24,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "store/application/purchase/PurchaseManager.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -175,8 +175,13 @@ void BoxPurchaseInfoPopup::OnBtnPurchaseClick() {
         return;
     }
     UI::Controls::SetShown(_references.WaitingResponse, true);
-    auto* purchase = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnBtnPurchaseClick");
-    if (purchase == nullptr) return OnPurchaseFailed();
+    // The purchase manager, as the store handed it to the box manager.
+    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    Application::Managers::IPurchases* purchase = boxes != nullptr ? boxes->Purchases() : nullptr;
+    if (purchase == nullptr) {
+        Core::Missing(OWNER, "OnBtnPurchaseClick", "PurchaseManager");
+        return OnPurchaseFailed();
+    }
     purchase->PurchaseProduct(_boxStoreProductData->ProductId, _boxStoreProductData->ProductType,
                               _boxStoreProductData->ProductPurchaseType, price);
 }
@@ -197,9 +202,12 @@ void BoxPurchaseInfoPopup::OnAddEvents() {
     };
     listen(_references.BtnHide, &BoxPurchaseInfoPopup::OnBtnHideClick);
     listen(_references.BtnPurchase, &BoxPurchaseInfoPopup::OnBtnPurchaseClick);
-    if (auto* purchase = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnAddEvents"))
-        _subscriptions.Add(purchase->OnPurchaseFailedEvent, this,
+    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    if (Application::Managers::IPurchases* purchase = boxes != nullptr ? boxes->Purchases() : nullptr)
+        _subscriptions.Add(purchase->PurchaseFailedEvent(), this,
                            &BoxPurchaseInfoPopup::OnPurchaseFailedHeard);
+    else
+        Core::Missing(OWNER, "OnAddEvents", "PurchaseManager");
 }
 
 void BoxPurchaseInfoPopup::OnRemoveEvents() {

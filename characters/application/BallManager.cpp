@@ -8,7 +8,7 @@
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "backend/data/PlayFabDataStore.h"
-#include "characters/application/ICharacterStore.h"
+#include "app/IPurchases.h"
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/BallDataRepository.h"
 #include "framework/core/KMissing.h"
@@ -71,7 +71,7 @@ void BallManager::RequestPurchaseBall(const std::string& ballId) {
                                productId, ballId);
         return;
     }
-    ICharacterStore* purchases = _store.Get();
+    IPurchases* purchases = _purchases.Get();
     if (purchases == nullptr) return Core::Missing(OWNER, "RequestPurchaseBall", "PurchaseManager");
 
     if (App::LoadingView* loading = App::LoadingView::Instance()) loading->ShowLoading();

@@ -17,7 +17,7 @@ struct BallUserData;
 namespace Tessaly::Swishvale::Application::Managers {
 
 struct PurchaseSuccessEventArgs;
-class ICharacterStore;
+class IPurchases;
 
 // The id of the ball just bought.
 struct BallPurchasedEventArgs : Core::KEventArgs {
@@ -50,7 +50,7 @@ public:
     // saves and raises OnBallPurchasedEvent. Logs and does nothing when no ball has it.
     void PurchaseBall(const std::string& productId);
     // The store the balls are bought in; the purchase manager hands itself over when built.
-    void SetStore(Platform::Weak<ICharacterStore> store) { _store = store; }
+    void SetPurchases(Platform::Weak<IPurchases> purchases) { _purchases = purchases; }
 
 protected:
     void OnBuild() override {}
@@ -66,7 +66,7 @@ private:
     void EndPurchase();
 
     Platform::Subscriptions _purchaseSubscriptions;
-    Platform::Weak<ICharacterStore> _store;
+    Platform::Weak<IPurchases> _purchases;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -37,7 +37,7 @@ struct BackendError;
 namespace Tessaly::Swishvale::Application::Managers {
 
 struct LevelIncreasedEventArgs;
-class ICharacterStore;
+class IPurchases;
 
 // The player's ball characters at run time; `Character` of the app manager container. The
 // records live in the Character repository, the rules in the character and card-pack
@@ -197,8 +197,8 @@ public:
 
     // The store the characters' screens buy in and open; the purchase manager hands itself
     // over when built. nullptr while there is none.
-    void SetStore(Platform::Weak<ICharacterStore> store) { _store = store; }
-    ICharacterStore* Store() const { return _store.Get(); }
+    void SetPurchases(Platform::Weak<IPurchases> purchases) { _purchases = purchases; }
+    IPurchases* Purchases() const { return _purchases.Get(); }
 
 protected:
     void OnBuild() override {}
@@ -259,7 +259,7 @@ private:
 
     // The level manager's level-up, left in OnUnRegister.
     Platform::Subscriptions _subscriptions;
-    Platform::Weak<ICharacterStore> _store;
+    Platform::Weak<IPurchases> _purchases;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

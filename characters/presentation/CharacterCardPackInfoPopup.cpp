@@ -9,7 +9,7 @@
 #include "app/Feedback.h"
 #include "app/Need.h"
 #include "characters/application/CharacterManager.h"
-#include "characters/application/ICharacterStore.h"
+#include "app/IPurchases.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
@@ -162,7 +162,7 @@ void CharacterCardPackInfoPopup::OnBtnPurchaseClick() {
     SetWaiting(true);
     // The store reaches the character manager when it is built.
     const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    Application::Managers::ICharacterStore* purchase = characters != nullptr ? characters->Store() : nullptr;
+    Application::Managers::IPurchases* purchase = characters != nullptr ? characters->Purchases() : nullptr;
     if (purchase == nullptr) {
         Core::Missing(OWNER, "OnBtnPurchaseClick", "PurchaseManager");
         return SetWaiting(false);
@@ -207,8 +207,8 @@ void CharacterCardPackInfoPopup::OnAddEvents() {
         _subscriptions.Add(currency->OnGemValueChangedEvent, this,
                            &CharacterCardPackInfoPopup::OnGemValueChanged);
     const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    if (Application::Managers::ICharacterStore* purchase =
-            characters != nullptr ? characters->Store() : nullptr) {
+    if (Application::Managers::IPurchases* purchase =
+            characters != nullptr ? characters->Purchases() : nullptr) {
         _subscriptions.Add(purchase->PurchaseSuccessEvent(), this,
                            &CharacterCardPackInfoPopup::OnPurchaseSucceeded);
         _subscriptions.Add(purchase->PurchaseFailedEvent(), this,

@@ -3,7 +3,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "characters/application/CharacterManager.h"
-#include "characters/application/ICharacterStore.h"
+#include "app/IPurchases.h"
 #include "characters/application/data/CharacterData.h"
 #include "common/StoreProductType.h"
 #include "lobby/application/CurrencyManager.h"
@@ -48,7 +48,7 @@ void OpenStore(const char* owner, const char* step) {
 
 void SnapStore(Store::StoreProductType type) {
     const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    if (Application::Managers::ICharacterStore* store = characters != nullptr ? characters->Store() : nullptr)
+    if (Application::Managers::IPurchases* store = characters != nullptr ? characters->Purchases() : nullptr)
         store->StoreMenuSnapRequest(type);
 }
 

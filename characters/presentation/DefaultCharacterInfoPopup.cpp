@@ -9,7 +9,7 @@
 #include "app/Need.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "characters/application/CharacterManager.h"
-#include "characters/application/ICharacterStore.h"
+#include "app/IPurchases.h"
 #include "characters/application/data/CharacterData.h"
 #include "characters/presentation/CharacterInfoPopupSupport.h"
 #include "common/KStoreProductData.h"
@@ -184,7 +184,7 @@ void DefaultCharacterInfoPopup::OnAddEvents() {
     _subscriptions.Add(characters->OnUpdateCharacterPurchaseStateFailedEvent, this, waitingOnly);
     // A purchase the purchase manager refuses at once (no store, one in progress, offline)
     // never reaches the character manager: the waiting indicator goes with the refusal.
-    if (Application::Managers::ICharacterStore* purchase = characters->Store())
+    if (Application::Managers::IPurchases* purchase = characters->Purchases())
         _subscriptions.Add(purchase->PurchaseFailedEvent(), this, waitingOnly);
 }
 
@@ -324,7 +324,7 @@ void DefaultCharacterInfoPopup::OnBtnPurchaseClicked() {
     }
     const Backend::KStoreProductData* product =
         Backend::PlayFabDataStore::GetKStoreProductData(character->CardId);
-    Application::Managers::ICharacterStore* purchase = characters->Store();
+    Application::Managers::IPurchases* purchase = characters->Purchases();
     if (purchase == nullptr) Core::Missing(OWNER, "OnBtnPurchaseClicked", "PurchaseManager");
     if (product == nullptr || purchase == nullptr) {
         if (product == nullptr)

@@ -7,6 +7,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppManagerSlot.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/IPurchases.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/timing/DurationManager.h"
@@ -32,7 +33,6 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "store/application/purchase/PurchaseManager.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 
@@ -425,7 +425,7 @@ bool SeasonPassManager::HasCardOrBoxReward() const {
 }
 
 bool SeasonPassManager::CheckProcessPurchaseState() const {
-    const auto* purchase = App::AppManagerContainer::Find<App::AppManagerSlot::Purchase>();
+    const IPurchases* purchase = Purchases();
     return purchase == nullptr || !purchase->ProcessingPurchase();
 }
 

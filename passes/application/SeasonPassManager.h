@@ -18,6 +18,7 @@
 #include "lobby/application/ClaimGrant.h"
 #include "passes/application/SeasonPassManagerEventArgs.h"
 #include "passes/application/data/SeasonPassUserData.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/playfab/BackendError.h"
 
@@ -29,6 +30,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 
 struct OnPopupHideEventArgs;
 struct OnHideAllPopupEventArgs;
+class IPurchases;
 
 // Everything about the season pass goes through here; `SeasonPass` of the app manager
 // container. The backend owns the record (XP, tier states, premium, the season): the manager
@@ -103,6 +105,11 @@ public:
     void ShowSeasonPassReminderPopup();
     bool ShowSeasonPassPopup();
 
+    // The purchase manager, handed over by the store as it is built; nullptr while none was
+    // handed over or it has gone. The season pass popup buys through it.
+    void SetPurchases(Platform::Weak<IPurchases> purchases) { _purchases = std::move(purchases); }
+    IPurchases* Purchases() const { return _purchases.Get(); }
+
 protected:
     // Joins the lobby start-up: the reminder step.
     void OnBuild() override;
@@ -148,6 +155,7 @@ private:
     ClaimGrant _grant{"SeasonPassManager", [this] { GrantSucceeded(); }, [this] { GrantFailed(); }};
 
     Platform::Subscriptions _subscriptions;
+    Platform::Weak<IPurchases> _purchases;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

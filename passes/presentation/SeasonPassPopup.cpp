@@ -8,15 +8,16 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
+#include "app/IPurchases.h"
 #include "app/Need.h"
 #include "app/timing/DurationManager.h"
+#include "framework/core/KMissing.h"
 #include "passes/application/SeasonPassManager.h"
 #include "passes/application/data/SeasonPassConfigData.h"
 #include "passes/presentation/SeasonPassCountdown.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
-#include "store/application/purchase/PurchaseManager.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRegistry.h"
@@ -86,9 +87,13 @@ void SeasonPassPopup::OnBtnBuyClicked() {
     App::Feedback::PlayHaptic(OWNER, "OnBtnBuyClicked");
     if (!Data()) return;
     const Backend::SeasonPassStoreProductData& product = Data()->ProductData;
-    if (auto* purchases = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnBtnBuyClicked"))
+    // The purchase manager, as the store handed it to the season pass manager.
+    const auto* season = App::AppManagerContainer::Find<App::AppManagerSlot::SeasonPass>();
+    if (Application::Managers::IPurchases* purchases = season != nullptr ? season->Purchases() : nullptr)
         purchases->PurchaseProduct(product.ProductId, product.ProductType, product.ProductPurchaseType,
                                    product.Price);
+    else
+        Core::Missing(OWNER, "OnBtnBuyClicked", "PurchaseManager");
 }
 
 void SeasonPassPopup::OnBtnCloseClicked() {
@@ -114,8 +119,11 @@ void SeasonPassPopup::OnAddEvents() {
         _subscriptions.Add(season->OnSeasonPassResetRequestedEvent, this, &SeasonPassPopup::OnSeasonChanged);
         _subscriptions.Add(season->OnSeasonPassDataResetEvent, this, &SeasonPassPopup::OnSeasonChanged);
     }
-    if (auto* purchases = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnAddEvents"))
-        _subscriptions.Add(purchases->OnPurchaseSuccessEvent, this, &SeasonPassPopup::OnPurchaseSuccess);
+    const auto* pass = App::AppManagerContainer::Find<App::AppManagerSlot::SeasonPass>();
+    if (Application::Managers::IPurchases* purchases = pass != nullptr ? pass->Purchases() : nullptr)
+        _subscriptions.Add(purchases->PurchaseSuccessEvent(), this, &SeasonPassPopup::OnPurchaseSuccess);
+    else
+        Core::Missing(OWNER, "OnAddEvents", "PurchaseManager");
     if (auto* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnAddEvents"))
         _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
                            &SeasonPassPopup::OnDurationTicked);

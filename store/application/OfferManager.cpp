@@ -13,6 +13,7 @@
 #include "app/TutorialHelper.h"
 #include "backend/commands/PFC_GetUserOfferData.h"
 #include "backend/commands/PlayFabCommandManager.h"
+#include "boxes/application/BoxManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
@@ -76,6 +77,9 @@ OfferManager::~OfferManager() = default;
 void OfferManager::OnBuild() {
     CreateModules();
     JoinLobbyStartUp();
+    // The box slots ask the box manager's hold on this one whether the offers are loaded.
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+        boxes->SetOffers(Platform::Weak<IBoxOffers>(this));
 }
 
 void OfferManager::CreateModules() {

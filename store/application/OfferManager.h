@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/commands/PFCommandResponse.h"
+#include "boxes/application/IBoxOffers.h"
 #include "common/KStoreProductData.h"
 #include "common/NotEnoughCurrencyOffer.h"
 #include "common/OfferConfigData.h"
@@ -52,8 +53,9 @@ struct OfferPurchaseRequestData {
 // matches for them, runs the one-second timer "OfferManager" that drives the daily offer's
 // countdown, and turns an offer purchase into a purchase of the purchase manager followed by
 // the offer's "Purchased" state on the backend. It hands itself to the popup manager as the
-// not-enough popups' source of offers. Main thread only.
-class OfferManager : public KOfferManager, public Helpers::IPopupHelperSources {
+// not-enough popups' source of offers, and to the box manager as the box slots' answer whether
+// the offers are loaded. Main thread only.
+class OfferManager : public KOfferManager, public Helpers::IPopupHelperSources, public IBoxOffers {
 public:
     static constexpr const char* TIMER_ID = "OfferManager";
 
@@ -71,7 +73,7 @@ public:
     Core::KEventHandler<RequestUpdateOfferStateCallbackEventArgs> OnRequestUpdateOfferStateCallbackEvent;
 
     // The player's offers were loaded in this run.
-    bool Initialized() const { return _initialized; }
+    bool Initialized() const override { return _initialized; }
     // The initial offer popup was attempted in this run.
     bool InitialOfferPopupShown() const { return _initialOfferPopupShown; }
 

@@ -1,9 +1,12 @@
 #include "boxes/presentation/area/BoxAreaSlotViewState_Empty.h"
 
+#include "app/AppManagerContainer.h"
 #include "app/AppManagerSlot.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/application/IBoxOffers.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
@@ -15,7 +18,6 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "store/application/OfferManager.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -41,7 +43,10 @@ void BoxAreaSlotViewState_Empty::OnHide() {
 void BoxAreaSlotViewState_Empty::OnBtnEmptySlotClicked() {
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
     if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
-    const auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, STEP);
+    // The offer manager, as the store handed it to the box manager.
+    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    const Application::Managers::IBoxOffers* offers = boxes != nullptr ? boxes->Offers() : nullptr;
+    if (offers == nullptr) Core::Missing(OWNER, STEP, "OfferManager");
     if (offers == nullptr || !offers->Initialized()) return Platform::Log::Info(OFFERS_NOT_INITIALIZED);
     if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(OWNER, STEP))
         firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(

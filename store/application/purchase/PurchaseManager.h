@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "characters/application/ICharacterStore.h"
-#include "characters/application/data/PurchaseSuccessEventArgs.h"
+#include "app/IPurchases.h"
 #include "common/KStoreProductData.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
@@ -20,8 +19,9 @@ namespace Tessaly::Swishvale::Application::Managers {
 // the store service's purchase module; the store service answers with OnPurchaseSuccess or
 // OnPurchaseFail. A success mirrors the payment on the device, fulfils the product by the
 // store section that sells it, then runs the common tail (conversion-value tag, paying-player
-// rule, OnPurchaseSuccessEvent). One purchase at a time; main thread only.
-class PurchaseManager : public Core::Managers::KManager, public ICharacterStore {
+// rule, OnPurchaseSuccessEvent). One purchase at a time; main thread only. It hands itself over
+// to the box, season pass, character and ball managers as it is built (IPurchases).
+class PurchaseManager : public Core::Managers::KManager, public IPurchases {
 public:
     static constexpr const char* PURCHASE_PROCESSING_POPUP = "PurchaseProcessingPopup";
     static constexpr const char* PURCHASE_SUCCESS_POPUP = "PurchaseSuccessPopup";
@@ -32,7 +32,7 @@ public:
     Core::KEventHandler<> OnPurchaseFailedEvent;
 
     // True from the hand-over to the store until its success or failure.
-    bool ProcessingPurchase() const { return _processingPurchase; }
+    bool ProcessingPurchase() const override { return _processingPurchase; }
 
     // Starts a purchase; a refusal (see AllowPurchase) or too few gems for a gem price raise
     // OnPurchaseFailedEvent at once, the latter after the not-enough-gems popup.
@@ -41,7 +41,7 @@ public:
     // The store initialised, no purchase in progress and the backend reachable and logged in.
     bool AllowPurchase() const;
 
-    // What the characters reach through ICharacterStore.
+    // What the features below the store reach through IPurchases.
     Core::KEventHandler<PurchaseSuccessEventArgs>& PurchaseSuccessEvent() override {
         return OnPurchaseSuccessEvent;
     }

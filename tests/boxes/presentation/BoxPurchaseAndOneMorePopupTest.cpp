@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "BoxPopupTestSupport.h"
+#include "app/IPurchases.h"
 #include "backend/data/PlayFabDataStore.h"
+#include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KHtmlColor.h"
 #include "lobby/application/data/CourtStateDataRepository.h"
@@ -84,6 +86,49 @@ protected:
     }
 };
 
+// The purchase manager as the store hands it to the box manager: records each purchase asked.
+class RecordingPurchases : public Platform::Trackable, public Application::Managers::IPurchases {
+public:
+    struct Asked {
+        std::string productId;
+        std::string purchaseType;
+        int price = 0;
+    };
+    std::vector<Asked> asked;
+    Core::KEventHandler<Application::Managers::PurchaseSuccessEventArgs> succeeded;
+    Core::KEventHandler<> failed;
+
+    void PurchaseProduct(const std::string& productId, Backend::KStoreProductType,
+                         const std::string& productPurchaseType, int price) override {
+        asked.push_back({productId, productPurchaseType, price});
+    }
+    bool ProcessingPurchase() const override { return !asked.empty(); }
+    Core::KEventHandler<Application::Managers::PurchaseSuccessEventArgs>& PurchaseSuccessEvent() override {
+        return succeeded;
+    }
+    Core::KEventHandler<>& PurchaseFailedEvent() override { return failed; }
+};
+
+TEST_F(BoxPurchaseInfoPopupTest, TheBuyButtonBuysThroughTheHandedOverPurchasesAndAFailureEndsTheWait) {
+    Start();
+    Sell(50);
+    currency->UpdateGem(50);
+    RecordingPurchases purchases;
+    manager->SetPurchases(Platform::Weak<Application::Managers::IPurchases>(&purchases));
+    OpenPurchase(true);
+    Tap(Refs().BtnPurchase);
+    ASSERT_EQ(purchases.asked.size(), 1u);
+    EXPECT_EQ(purchases.asked[0].productId, "StoreBox");
+    EXPECT_EQ(purchases.asked[0].purchaseType, "GM");
+    EXPECT_EQ(purchases.asked[0].price, 50);
+    EXPECT_TRUE(Shown(Refs().WaitingResponse));
+    EXPECT_EQ(Core::MissingLine::Count(log, "BoxPurchaseInfoPopup", "PurchaseManager"), 0);
+
+    Extensions::KExtensions::Raise(purchases.failed, nullptr);
+    EXPECT_FALSE(Shown(Refs().WaitingResponse)) << "the failure event ends the wait";
+    Popups().HideAll();
+}
+
 TEST_F(BoxPurchaseInfoPopupTest, InformationOnlyHidesTheButtonsButShowsTheBoxAndItsContents) {
     Start();
     Sell(50);
@@ -127,8 +172,10 @@ class FreeBoxOpenOneMorePopupTest : public BoxPopupTest {
 protected:
     // A free box of 3 gems for the player's latest court.
     static void FreeGemBox() {
-        const std::string court =
-            App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>()->GetLatestUnlockedCourtId().value_or("");
+        const std::string court = App::RepositoryContainer::Instance()
+                                      .Get<App::RepositorySlot::CourtState>()
+                                      ->GetLatestUnlockedCourtId()
+                                      .value_or("");
         Data::FreeBoxConfigData& free = Config().FreeBoxConfigData;
         free.DropRates = {{court, {{"FreeGem", 100}}}};
         Data::FreeBoxConfig box;
