@@ -53,14 +53,9 @@ class BlacktopManagerTest : public ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        auto* services =
-            Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        auto* analytic = services->Get<App::ServiceSlot::Analytic>();
-        analytic->Build();
-        analytic->Begin();
-        engine.Tick(FRAME);
+        // No timer service in its slot: the duration manager ticks only when a test raises it
+        // (the commands keep timing their tries with the init scene's).
+        AddServicesWithAnalytics()->SetSceneServices(nullptr, nullptr, nullptr);
         LoadRepositories();
         SetLevel(6);
         currency = Add<Slot::Currency>();

@@ -94,8 +94,7 @@ struct MoverCase {
 class EventMoversTest : public EventsTest, public ::testing::WithParamInterface<MoverCase> {};
 
 TEST_P(EventMoversTest, TheShareOfTheWindowGoneSetsHowManyOpponentsMove) {
-    App::ConfigDataConfigurator* configurator =
-        Platform::SceneObject::Create("ConfigDataConfigurator")->AddBehaviour<App::ConfigDataConfigurator>();
+    App::ConfigDataConfigurator* configurator = App::ConfigDataConfigurator::Instance();
     App::EventConfigConfiguratorObject flat;
     flat.TypeCurveMapList.push_back(
         {Data::KingsCupCurveType::Linear, Platform::AnimationCurve::Constant(1.0f)});

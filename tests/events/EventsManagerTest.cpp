@@ -37,12 +37,8 @@ protected:
     }
     // The match scene of a match of that type.
     void InMatch(Common::MatchType type) {
-        auto* scenes =
-            Platform::SceneObject::Create("AppSceneController")->AddBehaviour<App::AppSceneController>();
-        scenes->SetCurrentAppScene(App::AppSceneName::Game);
-        auto* appState =
-            Platform::SceneObject::Create("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
+        App::AppSceneController::Instance()->SetCurrentAppScene(App::AppSceneName::Game);
+        App::AppStateManager* appState = managers->Get<App::AppManagerSlot::AppState>();
         Data::GameplayModeConfigData mode;
         mode.CourtId = "1";
         mode.MatchType = type;

@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/init/AppLoadingView.h"
-#include "app/init/InitView.h"
 #include "app/launch/GameHarness.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/input/InputManager.h"
@@ -87,19 +85,7 @@ class MatchServicesFixture : public Swishvale::Testing::OfflineGameTest {
 protected:
     explicit MatchServicesFixture(const std::function<void(Swishvale::Testing::GameHarness&)>& parts = {})
         : OfflineGameTest(parts) {
-        RemoveInitScreens();
-    }
-
-private:
-    // The init scene's own screens go, the loading screen and the no-connection notice the
-    // offline launch leaves up over everything: in the game that scene is gone by the time a
-    // match plays (a scene's own loading screen is then the only one), and they cost no frame
-    // their layout.
-    void RemoveInitScreens() {
-        if (App::AppLoadingView* loading = App::AppLoadingView::Instance())
-            Platform::SceneObject::Destroy(&loading->Object());
-        if (App::InitView* init = App::InitView::Instance()) Platform::SceneObject::Destroy(&init->Object());
-        engine.Tick(0.0f);
+        harness.RemoveInitScreens();
     }
 };
 

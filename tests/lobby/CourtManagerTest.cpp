@@ -7,10 +7,10 @@
 #include "ProgressionTestSupport.h"
 #include "app/AppStateManager.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/data/CourtStateDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "platform/core/Log.h"
@@ -50,11 +50,16 @@ protected:
     }
 
     void SetCourts(std::vector<CourtConfigInfoData> courts) {
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList =
-            std::move(courts);
+        App::ConfigRepositoryContainer::Instance()
+            .Get<App::ConfigRepositorySlot::CourtConfig>()
+            ->DataCollection()
+            ->CourtConfigInfoDataList = std::move(courts);
     }
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = level;
     }
     CourtManager* Start(int level) {
         SetLevel(level);
@@ -62,7 +67,10 @@ protected:
     }
     static std::string IdOf(const CourtConfigInfoData* court) { return court ? court->Id : "none"; }
     static std::string Latest() {
-        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>()->GetLatestUnlockedCourtId().value_or("none");
+        return App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::CourtState>()
+            ->GetLatestUnlockedCourtId()
+            .value_or("none");
     }
     // The court ids whose unlock animation counts as played, in the player's file.
     Strings PlayedInFile() const {
@@ -161,6 +169,8 @@ TEST_F(CourtManagerTest, TheMigrationKeepsTheStoredStatesOfTheShippedCourtsInThe
 }
 
 TEST_F(CourtManagerTest, ReflectionComesFromTheNormalModeCourtBeingPlayedAndBlacktopIsSkipped) {
+    // No app-state manager (nor advert manager) in the container: no match is being played.
+    managers->SetSceneManagers(nullptr, nullptr);
     Platform::LogCapture log;
     EXPECT_FALSE(CourtHelper::GetCurrentCourtAllowReflection());
     EXPECT_EQ(Core::MissingLine::Count(log, "CourtHelper", "AppStateManager"), 1);

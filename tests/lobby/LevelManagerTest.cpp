@@ -55,14 +55,8 @@ protected:
         title.Set("LevelUpConfig_v2", {{"GemRewardList",
                                         {{{"Level", 2}, {"GemRewardAmount", LEVEL_2_GEMS}},
                                          {{"Level", 3}, {"GemRewardAmount", LEVEL_3_GEMS}}}}});
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        services = object->AddBehaviour<App::ServiceContainer>();
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
+        services = AddServicesWithAnalytics();
         analytic = services->Get<App::ServiceSlot::Analytic>();
-        analytic->Build();
-        analytic->Begin();
-        engine.Tick(FRAME);
     }
 
     // The stored level, then every repository loaded and the managers begun.
@@ -138,8 +132,10 @@ TEST_F(LevelManagerTest, TheLoadTurnsStoredXpIntoAsManyLevelsAsItPaysForAndSaves
         SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.xp));
         StoreLevel(c.level, c.xp);
         LoadRepositories();
-        const Data::PlayerLevelData& loaded =
-            App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData;
+        const Data::PlayerLevelData& loaded = App::RepositoryContainer::Instance()
+                                                  .Get<App::RepositorySlot::Level>()
+                                                  ->DataCollection()
+                                                  ->PlayerLevelData;
         EXPECT_EQ(loaded.Level, c.wantLevel);
         EXPECT_EQ(loaded.Xp, c.wantXp);
         EXPECT_EQ(Stored().Level, c.wantLevel) << "saved";

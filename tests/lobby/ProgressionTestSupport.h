@@ -12,10 +12,11 @@
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "app/launch/GameHarness.h"
 #include "backend/commands/CommandTestSupport.h"
-#include "contracts/GrantVirtualCurrency.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backendsim/BackendStore.h"
+#include "contracts/GrantVirtualCurrency.h"
 #include "framework/data/KTitleData.h"
 #include "framework/data/KTitleDataTable.h"
 #include "lobby/application/CurrencyManager.h"
@@ -36,19 +37,26 @@ using CaptureErrorPopup = Swishvale::Testing::CapturePopup<Common::Presentation:
 
 // A logged-in player against the local backend, whose cloud functions a test answers itself
 // (CommandTest's scripted transport); the game's command registry; a fresh data folder with
-// the shipped defaults and the title data a test sets; an app manager container that holds
-// only the managers a test adds. Frames are 0.1 s of unscaled time.
+// the shipped defaults and the title data a test sets; the game's init scene loaded through
+// the game harness, its containers holding only the managers and services a test adds (so
+// the launch stops at the login), its own screens taken away. Frames are 0.1 s of unscaled
+// time.
 class ProgressionTest : public Infrastructure::Backend::Testing::CommandTest {
 protected:
-    static constexpr const char* GRANT =
-        Contracts::GrantVirtualCurrency::NAME;
+    static constexpr const char* GRANT = Contracts::GrantVirtualCurrency::NAME;
 
     void SetUp() override {
         CommandTest::SetUp();
+        harness.OnlySetManagers();
+        harness.OnlySetServices();
+        harness.NoPacks();
+        harness.LoadInit();
+        harness.RemoveInitScreens();
         Tessaly::Data::KTitleData::SetSource(&title);
         Infrastructure::Backend::PlayFabCommandManager::Instance().Begin();
-        managers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
+        managers = &harness.Managers();
+        // The commands time their tries with the init scene's timer service from now on.
+        timers = harness.Services().Get<App::ServiceSlot::Timer>();
     }
     void TearDown() override {
         for (Core::Managers::KManager* manager : added) manager->UnRegister();
@@ -76,13 +84,12 @@ protected:
         return manager;
     }
 
-    // A service container with the frame loop's timer service and a built, begun analytics
+    // The service container with the frame loop's timer service and a built, begun analytics
     // service; one frame runs, so the analytics SDK has answered its dependency check.
     App::ServiceContainer* AddServicesWithAnalytics() {
-        auto* services =
-            Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
+        App::ServiceContainer* services = &harness.Services();
         services->SetSceneServices(nullptr, timers, nullptr);
-        services->Set<App::ServiceSlot::Analytic>(
+        harness.Set<App::ServiceSlot::Analytic>(
             std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
         auto* analytic = services->Get<App::ServiceSlot::Analytic>();
         analytic->Build();
@@ -151,6 +158,7 @@ protected:
 
     Tessaly::Testing::ContainerTestFolders folders;
     Tessaly::Data::KTitleDataTable title;
+    GameHarness harness{engine};
     App::AppManagerContainer* managers = nullptr;
     std::vector<Core::Managers::KManager*> added;
 };

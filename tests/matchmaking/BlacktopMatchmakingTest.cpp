@@ -71,18 +71,10 @@ class BlacktopMatchmakingTest : public ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        auto* services =
-            Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        auto* analytic = services->Get<App::ServiceSlot::Analytic>();
-        analytic->Build();
-        analytic->Begin();
-        engine.Tick(FRAME);
-        scenes = Platform::SceneObject::Create("AppSceneController")->AddBehaviour<App::AppSceneController>();
+        AddServicesWithAnalytics();
+        scenes = App::AppSceneController::Instance();
         scenes->SetCurrentAppScene(App::AppSceneName::Lobby);
-        appState = Platform::SceneObject::Create("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
+        appState = managers->Get<App::AppManagerSlot::AppState>();
         LoadRepositories();
         SetLevel(6);
         currency = Add<Slot::Currency>();

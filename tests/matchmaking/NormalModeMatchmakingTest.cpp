@@ -11,11 +11,11 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/application/calculators/PriceCalculator.h"
 #include "contracts/MatchmakingAllowEnterMatch.h"
 #include "contracts/MatchmakingEndMatch.h"
 #include "contracts/MatchmakingEnterMatch.h"
-#include "boxes/application/BoxManager.h"
-#include "boxes/application/calculators/PriceCalculator.h"
 #include "framework/core/KMissing.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/CourtHelper.h"
@@ -68,19 +68,11 @@ protected:
     }
     void SetUp() override {
         ProgressionTest::SetUp();
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        services = object->AddBehaviour<App::ServiceContainer>();
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        auto* analytic = services->Get<App::ServiceSlot::Analytic>();
-        analytic->Build();
-        analytic->Begin();
-        engine.Tick(FRAME);
+        services = AddServicesWithAnalytics();
 
-        scenes = Platform::SceneObject::Create("AppSceneController")->AddBehaviour<App::AppSceneController>();
+        scenes = App::AppSceneController::Instance();
         scenes->SetCurrentAppScene(App::AppSceneName::Lobby);
-        appState = Platform::SceneObject::Create("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
+        appState = managers->Get<App::AppManagerSlot::AppState>();
 
         LoadRepositories();
         currency = Add<Slot::Currency>();
@@ -155,7 +147,10 @@ protected:
     std::string Popup() const { return errorPopup->shown ? errorPopup->shown->ErrorCode : "none"; }
 
     void SetBoxTutorialComplete(bool complete) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Tutorial>()
+            ->DataCollection()
+            ->TutorialData.BoxPartData->State =
             complete ? Data::TutorialPartState::Complete : Data::TutorialPartState::InProgress;
     }
 

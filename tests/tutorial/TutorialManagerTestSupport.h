@@ -40,13 +40,7 @@ protected:
         title.Set("TutorialConfig",
                   Platform::Json::parse(R"({"CurrencyRewardDataList":[{"VCType":"GO","Amount":100},
             {"VCType":"GM","Amount":10}],"SceneTutorialScoreRewardData":{}})"));
-        services = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
-        services->SetSceneServices(nullptr, timers, nullptr);
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        services->Get<App::ServiceSlot::Analytic>()->Build();
-        services->Get<App::ServiceSlot::Analytic>()->Begin();
-        engine.Tick(FRAME);
+        services = AddServicesWithAnalytics();
         LoadRepositories();
         Add<App::AppManagerSlot::Currency>();
         Add<App::AppManagerSlot::Stats>();

@@ -18,6 +18,8 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
 #include "app/ServiceContainer.h"
+#include "app/init/AppLoadingView.h"
+#include "app/init/InitView.h"
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -60,6 +62,8 @@ public:
     // Every made slot of the app manager container stays empty but those the test sets, as in
     // a container that holds only the few managers a test is about (and costs no others).
     void OnlySetManagers() { _onlySetManagers = true; }
+    // Likewise for the service container's made slots; its scene services stay.
+    void OnlySetServices() { _onlySetServices = true; }
     // The init scene's resource service is the held stand-in (every pack load waits for the
     // test), with the game's timer and audio services beside it; once the scene is loaded, the
     // stand-in takes the live service's place at once.
@@ -81,6 +85,17 @@ public:
     void LoadInit() {
         RegisterScenes();
         _engine.Scenes().LoadImmediately(App::AppSceneName::Init);
+    }
+
+    // The init scene's own screens go, the loading screen and the no-connection notice the
+    // offline launch leaves up over everything: in the game that scene is gone by the time
+    // another scene's screens show (a scene's own loading screen is then the only one), and
+    // they cost no frame their layout.
+    void RemoveInitScreens() {
+        if (App::AppLoadingView* loading = App::AppLoadingView::Instance())
+            Platform::SceneObject::Destroy(&loading->Object());
+        if (App::InitView* init = App::InitView::Instance()) Platform::SceneObject::Destroy(&init->Object());
+        _engine.Tick(0.0f);
     }
 
     // The held resource service once the init scene has placed it (HoldPacks), else nullptr.
@@ -132,12 +147,12 @@ private:
     }
 
     // Each made slot of the container left empty, before the test's parts go in.
-    template <std::size_t... I>
-    static void EmptyMadeSlots(App::AppManagerContainer& container, std::index_sequence<I...>) {
+    template <typename TSlot, typename TContainer, std::size_t... I>
+    static void EmptyMadeSlots(TContainer& container, std::index_sequence<I...>) {
         (
             [&container] {
-                constexpr auto S = static_cast<App::AppManagerSlot>(I);
-                if constexpr (App::MadeSlot<S>) container.Set<S>(nullptr);
+                constexpr auto S = static_cast<TSlot>(I);
+                if constexpr (App::MadeSlot<S>) container.template Set<S>(nullptr);
             }(),
             ...);
     }
@@ -145,8 +160,13 @@ private:
     void ApplyParts(Platform::Scene& scene) {
         if (_onlySetManagers) {
             if (App::AppManagerContainer* managers = Placed<App::AppManagerContainer>(scene))
-                EmptyMadeSlots(*managers,
-                               std::make_index_sequence<App::AppManagerContainer::MANAGER_COUNT>());
+                EmptyMadeSlots<App::AppManagerSlot>(
+                    *managers, std::make_index_sequence<App::AppManagerContainer::MANAGER_COUNT>());
+        }
+        if (_onlySetServices) {
+            if (App::ServiceContainer* services = Placed<App::ServiceContainer>(scene))
+                EmptyMadeSlots<App::ServiceSlot>(
+                    *services, std::make_index_sequence<App::ServiceContainer::SERVICE_COUNT>());
         }
         std::vector<std::function<void(Platform::Scene&)>> parts;
         parts.swap(_parts);
@@ -180,6 +200,7 @@ private:
     enum class PacksMode { Game, Held, None };
     PacksMode _packsMode = PacksMode::Game;
     bool _onlySetManagers = false;
+    bool _onlySetServices = false;
     HeldResourceService* _packs = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppManagerSlot.h"
+#include "app/IAppController.h"
 #include "app/RepositoryContainer.h"
 #include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
@@ -42,6 +43,8 @@ class AccountLinkingTest : public Swishvale::Testing::ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
+        // No root controller takes the app's reset: it stays the login module's skip.
+        App::IAppController::Unregister(App::IAppController::Instance());
         LoadRepositories();
         services = AddServicesWithAnalytics();
         services->Set<App::ServiceSlot::PlayFab>(std::make_unique<PlayFabService>());

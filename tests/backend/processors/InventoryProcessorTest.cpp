@@ -56,12 +56,12 @@ protected:
         ProgressionTest::SetUp();
         title.Set("BoxConfig_v4", Swishvale::Testing::ManagerBoxConfig());
         LoadRepositories();
-        services = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
+        services = &harness.Services();
         PlayFabService::ModuleFactory factory;
         factory.Inventory = [](PlayFabService& service) {
             return std::make_unique<ScriptedInventoryModule>(service);
         };
-        services->Set<App::ServiceSlot::PlayFab>(std::make_unique<PlayFabService>(std::move(factory)));
+        harness.Set<App::ServiceSlot::PlayFab>(std::make_unique<PlayFabService>(std::move(factory)));
         PlayFabService* playFab = services->Get<App::ServiceSlot::PlayFab>();
         playFab->Build();
         playFab->Begin();
@@ -80,8 +80,12 @@ protected:
     static Data::CurrencyDataRepositoryCollection& Currency() {
         return *Repositories().Get<App::RepositorySlot::Currency>()->DataCollection();
     }
-    static bool NoAdsBought() { return Repositories().Get<App::RepositorySlot::NoAds>()->GetNoAdsPurchasedState(); }
-    static bool Valuable() { return Repositories().Get<App::RepositorySlot::PlayerProfile>()->GetPlayerValuableState(); }
+    static bool NoAdsBought() {
+        return Repositories().Get<App::RepositorySlot::NoAds>()->GetNoAdsPurchasedState();
+    }
+    static bool Valuable() {
+        return Repositories().Get<App::RepositorySlot::PlayerProfile>()->GetPlayerValuableState();
+    }
 
     static ItemInstance Item(const std::string& itemId, std::optional<std::string> itemClass) {
         ItemInstance item;
@@ -134,10 +138,11 @@ TEST_F(InventoryProcessorTest, OnlyAnItemOfTheNoAdsClassMarksNoAdsBoughtAndThePl
 TEST_F(InventoryProcessorTest, BalancesAndBoxesComeFromTheInventoryAndAGemlessMapKeepsTheGems) {
     Currency().CoinData.Value = 10;
     Currency().GemData.Value = 33;
-    Data::BoxDataRepositoryCollection& boxes = *Repositories().Get<App::RepositorySlot::Box>()->DataCollection();
+    Data::BoxDataRepositoryCollection& boxes =
+        *Repositories().Get<App::RepositorySlot::Box>()->DataCollection();
     boxes.TimedBoxDataList.clear();
-    boxes.TimedBoxDataList.push_back(
-        Repositories().Get<App::RepositorySlot::Box>()->CreateTimedBoxData(Swishvale::Testing::TimedBoxItem("saved")));
+    boxes.TimedBoxDataList.push_back(Repositories().Get<App::RepositorySlot::Box>()->CreateTimedBoxData(
+        Swishvale::Testing::TimedBoxItem("saved")));
     module->balances = {{"GO", 480}, {"XP", 5}};
     module->inventory = {Swishvale::Testing::TimedBoxItem("won")};
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadingView.h"
 #include "framework/core/KMissing.h"
 #include "passes/presentation/TasksPopupTestSupport.h"
 #include "platform/core/Log.h"
@@ -123,6 +124,8 @@ TEST_F(TasksPopupTest, ClaimableRowsAreGreenTheOthersGreyAndTheButtonPopsIn) {
 }
 
 TEST_F(TasksPopupTest, AClaimWidensTheInfoAreaOverASecondAndHidesTheLoadingOverlayOnTheOutcome) {
+    // Without the init scene's loading overlay: its show and hide are skipped.
+    Platform::SceneObject::Destroy(&App::LoadingView::Instance()->Object());
     Report(TaskSubType::PlayMatch, 1);
     Open();
     Run(1.0);

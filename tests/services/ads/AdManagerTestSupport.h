@@ -119,15 +119,15 @@ public:
 
     void SetUp() override {
         ProgressionTest::SetUp();
+        // The journaling controller is the root controller, in place of the init scene's.
+        App::IAppController::Register(&controller);
         Platform::Device::SetInternetReachability(
             Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        services = object->AddBehaviour<App::ServiceContainer>();
-        audio = object->CreateChild("AudioService")->AddBehaviour<Infrastructure::Services::AudioService>();
-        services->SetSceneServices(nullptr, timers, audio);
-        services->Set<App::ServiceSlot::Analytic>(
+        services = &harness.Services();
+        audio = services->Get<App::ServiceSlot::Audio>();
+        harness.Set<App::ServiceSlot::Analytic>(
             std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        services->Set<App::ServiceSlot::Ad>(std::make_unique<ScriptedAdService>(journal));
+        harness.Set<App::ServiceSlot::Ad>(std::make_unique<ScriptedAdService>(journal));
         adService = static_cast<ScriptedAdService*>(services->Get<App::ServiceSlot::Ad>());
         for (Core::Services::KService* service :
              {static_cast<Core::Services::KService*>(services->Get<App::ServiceSlot::Analytic>()),
@@ -160,7 +160,9 @@ public:
 
     ScriptedAdAdapter& Network() { return adService->adapter; }
     static Data::AdConfigDataRepositoryCollection& AdConfig() {
-        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance()
+                    .Get<App::ConfigRepositorySlot::AdConfig>()
+                    ->DataCollection();
     }
     static Data::NoAdsDataRepositoryCollection& NoAds() {
         return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>()->DataCollection();

@@ -9,10 +9,9 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "backend/titledata/PlayFabTitleDataStore.h"
 #include "contracts/GiveNoAdsReward.h"
 #include "contracts/InitializeNoAdsReward.h"
-#include "backend/titledata/PlayFabTitleDataStore.h"
-#include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/LevelManager.h"
@@ -35,6 +34,7 @@
 #include "services/presentation/ads/NoAdsRewardEndPopup.h"
 #include "services/presentation/ads/NoAdsRewardPopup.h"
 #include "ui/controls/KButton.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/popups/PopupManager.h"
 
@@ -51,19 +51,14 @@ protected:
     using NoAdsManager = Application::Managers::NoAdsManager;
     using PopupManager = Application::Managers::PopupManager;
     static constexpr const char* GIVE = Contracts::GiveNoAdsReward::NAME;
-    static constexpr const char* INITIALIZE =
-        Contracts::InitializeNoAdsReward::NAME;
+    static constexpr const char* INITIALIZE = Contracts::InitializeNoAdsReward::NAME;
 
     void SetUp() override {
         ProgressionTest::SetUp();
         Platform::Device::SetInternetReachability(
             Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        services = object->AddBehaviour<App::ServiceContainer>();
-        audio = object->CreateChild("AudioService")->AddBehaviour<Infrastructure::Services::AudioService>();
-        audio->SetContent(Infrastructure::Services::AudioContent::Create());
-        audio->Build();  // makes the sources of the content
-        services->SetSceneServices(nullptr, timers, audio);
+        services = &harness.Services();
+        audio = services->Get<App::ServiceSlot::Audio>();
 
         LoadRepositories();
         auto skad = std::make_shared<Backend::PlayFabSKADConfigTitleData>();
@@ -77,7 +72,10 @@ protected:
         AdConfig().InterstitialAdsConfig = {5, 3};
         Career().TotalMatchCount = 3;
         Profile().CountryCode = "US";
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 5;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = 5;
         errorPopup = AddPopupsWithErrorPopup();
         Platform::SceneObject& container = *errorPopup->Object().Parent();
         offer = Mvc::MvcFactory::Instance().PlaceView<Ads::NoAdsRewardPopup>(container);
@@ -99,13 +97,21 @@ protected:
         return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>()->DataCollection();
     }
     static Data::AdConfigDataRepositoryCollection& AdConfig() {
-        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance()
+                    .Get<App::ConfigRepositorySlot::AdConfig>()
+                    ->DataCollection();
     }
     static Data::StatsCareerData& Career() {
-        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData;
+        return App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Stats>()
+            ->DataCollection()
+            ->StatsData.CareerData;
     }
     static Data::PlayerProfileData& Profile() {
-        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->DataCollection()->PlayerProfileData;
+        return App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::PlayerProfile>()
+            ->DataCollection()
+            ->PlayerProfileData;
     }
     static PopupManager& Popups() { return *App::AppManagerContainer::Find<App::AppManagerSlot::Popup>(); }
     std::shared_ptr<Tessaly::Services::Timer::KTimer> Timer() const {
@@ -144,7 +150,7 @@ protected:
     // The lobby on its top tab `menu`, the app in the Lobby state.
     void InLobby(Lobby::LobbyMenu menu) {
         if (app == nullptr) {
-            app = Platform::SceneObject::Create("AppController")->AddBehaviour<App::AppController>();
+            app = App::AppController::Instance();
             lobby = Platform::SceneObject::Create(Lobby::LobbyManagerContainer::OBJECT_NAME)
                         ->AddBehaviour<Lobby::LobbyManagerContainer>();
             lobby->Init();

@@ -6,8 +6,8 @@
 
 #include "app/AppController.h"
 #include "app/RepositoryContainer.h"
-#include "cards/application/CardManager.h"
 #include "app/timing/DurationManager.h"
+#include "cards/application/CardManager.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
@@ -37,7 +37,7 @@ protected:
             {"Id": "Gravity", "UnlockLevel": 1}, {"Id": "Magnet", "UnlockLevel": 4}]})"));
         title.Set("RateConfig", Platform::Json::parse(R"({"MinLevelToShowGameEndRatePopup": 7})"));
         LoadRepositories();
-        app = Platform::SceneObject::Create("AppController")->AddBehaviour<App::AppController>();
+        app = App::AppController::Instance();
         app->SetActiveAppState(App::AppState::Lobby);
         Lobby::LobbySceneDataStore::InitialLobbyMenu = Lobby::LobbyMenu::Home;
         Add<App::AppManagerSlot::Level>();
@@ -51,7 +51,10 @@ protected:
     }
 
     Data::ReviewData& Review() {
-        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Review>()->DataCollection()->ReviewData;
+        return App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Review>()
+            ->DataCollection()
+            ->ReviewData;
     }
     // The "Review" file as saved in the data folder.
     Platform::Json SavedReview() const {
@@ -60,7 +63,10 @@ protected:
         return Platform::Json::parse(text).value("ReviewData", Platform::Json::object());
     }
     void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = level;
     }
     void SetPlayNormalModeComplete(bool complete) {
         auto& part = App::RepositoryContainer::Instance()

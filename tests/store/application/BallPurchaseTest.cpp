@@ -32,7 +32,7 @@ protected:
         // The player files load before the configuration here; the launch loads them after.
         App::RepositoryContainer::Instance().Get<App::RepositorySlot::Ball>()->Load();
         Backend::PlayFabDataStore::BallProducts.back().ProductType = KStoreProductType::NonConsumable;
-        loading = Platform::SceneObject::Create("LoadingView")->AddBehaviour<App::LoadingView>();
+        loading = App::LoadingView::Instance();
         Launch();
         Infrastructure::Services::Store::StoreService::STORE_INITIALIZED = true;
         Currency().CoinData.Value = 5000;

@@ -64,16 +64,18 @@ protected:
     void AnswerGroup(std::vector<Platform::Json> oneTime, std::vector<Platform::Json> permanent) {
         const Platform::Json group = Group(std::move(oneTime), std::move(permanent));
         for (const char* function : {GET, UPDATE})
-            service->RegisterFunction(function, [group](BackendSim::CloudFunctionContext&, const Platform::Json&) {
-                return BackendSim::CloudFunctionResult::Success(group);
-            });
+            service->RegisterFunction(function,
+                                      [group](BackendSim::CloudFunctionContext&, const Platform::Json&) {
+                                          return BackendSim::CloudFunctionResult::Success(group);
+                                      });
     }
     // Both offer functions answer with a Fail of that code from now on.
     void AnswerFail(int statusCode) {
         for (const char* function : {GET, UPDATE})
-            service->RegisterFunction(function, [statusCode](BackendSim::CloudFunctionContext&, const Platform::Json&) {
-                return BackendSim::CloudFunctionResult::Fail(statusCode, "refused");
-            });
+            service->RegisterFunction(function,
+                                      [statusCode](BackendSim::CloudFunctionContext&, const Platform::Json&) {
+                                          return BackendSim::CloudFunctionResult::Fail(statusCode, "refused");
+                                      });
     }
 
     // The managers made, built, begun and registered as the launch does, the popups in place,
@@ -100,7 +102,8 @@ protected:
             [this](Core::KEventSender, const Application::Managers::PurchaseSuccessEventArgs& e) {
                 succeeded.push_back(e.ProductId);
             });
-        purchase->OnPurchaseFailedEvent.Add([this](Core::KEventSender, const Core::KEventArgs&) { ++failed; });
+        purchase->OnPurchaseFailedEvent.Add(
+            [this](Core::KEventSender, const Core::KEventArgs&) { ++failed; });
 
         Platform::SceneObject* container = Platform::SceneObject::Create("PopupContainer");
         auto& factory = Mvc::MvcFactory::Instance();
@@ -120,7 +123,7 @@ protected:
     // The lobby on its top tab `menu`, the app in the Lobby state, the Box tutorial part done.
     void InLobby(Lobby::LobbyMenu menu, bool boxPartComplete = true) {
         if (app == nullptr) {
-            app = Platform::SceneObject::Create("AppController")->AddBehaviour<App::AppController>();
+            app = App::AppController::Instance();
             lobby = Platform::SceneObject::Create(Lobby::LobbyManagerContainer::OBJECT_NAME)
                         ->AddBehaviour<Lobby::LobbyManagerContainer>();
             lobby->Init();

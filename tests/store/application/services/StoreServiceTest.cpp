@@ -22,6 +22,8 @@ class StoreServiceTest : public PurchaseTest {
 protected:
     void SetUp() override {
         PurchaseTest::SetUp();
+        // The recording controller is the root controller, in place of the init scene's.
+        App::IAppController::Register(&controller);
         Platform::InAppPurchases::Reset();
     }
 
