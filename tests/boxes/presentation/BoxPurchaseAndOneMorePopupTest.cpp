@@ -107,6 +107,7 @@ public:
         return succeeded;
     }
     Core::KEventHandler<>& PurchaseFailedEvent() override { return failed; }
+    void StoreMenuSnapRequest(Store::StoreProductType) override {}
 };
 
 TEST_F(BoxPurchaseInfoPopupTest, TheBuyButtonBuysThroughTheHandedOverPurchasesAndAFailureEndsTheWait) {

@@ -23,6 +23,9 @@ protected:
         scenes.Register("01-Init", [](Scene& s) { s.CreateObject("InitView"); });
         scenes.Register("03-Lobby", [](Scene& s) { s.CreateObject("LobbyView")->CreateChild("Menu"); });
     }
+    // Markers count here; declared before the engine, whose tear-down destroys the kept
+    // objects after the test's body has returned.
+    int destroyed = 0;
     Engine engine;
     SceneManager& scenes = engine.Scenes();
 };
@@ -60,7 +63,6 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
 
 TEST_F(SceneManagerTest, LoadReplacesScenesButKeepsSurvivors) {
     scenes.LoadImmediately("01-Init");
-    int destroyed = 0;
     SceneObject* survivor = SceneObject::Create("AppController");
     survivor->AddBehaviour<Marker>()->destroyed = &destroyed;
     scenes.KeepAcrossLoads(survivor);
