@@ -96,6 +96,10 @@ function(swishvale_tests folder)
   swishvale_share_precompiled(${folder}_tests swishvale_test_main)
   target_include_directories(${folder}_tests PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   swishvale_add_test_group(${folder} $<TARGET_FILE:${folder}_tests>)
-  set_tests_properties(${folder} ${folder}_shuffled PROPERTIES
-    ENVIRONMENT "SWISHVALE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set(environment "SWISHVALE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(SWISHVALE_SANITIZE)
+    # A local still written through a pointer after its function has returned is reported too.
+    list(APPEND environment "ASAN_OPTIONS=detect_stack_use_after_return=1")
+  endif()
+  set_tests_properties(${folder} ${folder}_shuffled PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
