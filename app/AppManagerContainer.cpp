@@ -182,4 +182,15 @@ std::string_view SlotContainer<AppManagerSlot>::Name(AppManagerSlot slot) {
     return names[static_cast<std::size_t>(slot)];
 }
 
+template <AppManagerSlot S, typename I>
+I* SlotContainer<AppManagerSlot>::As() {
+    return AppManagerContainer::Find<S>();
+}
+
+// The interfaces the layers below reach a manager of a higher feature as.
+template Application::Managers::IPurchases*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Purchase, Application::Managers::IPurchases>();
+template Application::Managers::IBoxOffers*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
+
 }  // namespace Tessaly::Swishvale::App

@@ -103,6 +103,12 @@ struct SlotContainer<AppManagerSlot> {
     static Core::Managers::IKManager* At(AppManagerSlot slot);
     // The slot's name with "Manager" after it ("CurrencyManager").
     static std::string_view Name(AppManagerSlot slot);
+    // The live container's part in slot S seen as I, an interface of it declared below the
+    // part's own layer, for a caller that must not include the part's header (see NeedAs);
+    // nullptr while the slot is empty. Each slot and interface pair is one explicit
+    // instantiation in the container's source.
+    template <AppManagerSlot S, typename I>
+    static I* As();
 };
 template <>
 struct SlotStandIn<AppManagerSlot> {

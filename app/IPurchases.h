@@ -20,10 +20,9 @@ struct PurchaseSuccessEventArgs : Core::KEventArgs {
 };
 
 // What the features below the store ask of the purchase manager (`Purchase` of the app manager
-// container): a purchase, its answers, and the open store menu's scroll. The purchase manager
-// hands itself over as it is built, to the box, season pass, character and ball managers,
-// which hold it weakly (their SetPurchases); while none is handed over, their callers skip
-// with the one skip line naming "PurchaseManager".
+// container): a purchase, its answers, and the open store menu's scroll. They reach the slot's
+// manager as this interface, `App::NeedAs<App::AppManagerSlot::Purchase, IPurchases>(owner,
+// step)`, which writes the one skip line naming "PurchaseManager" while the slot is empty.
 class IPurchases {
 public:
     virtual ~IPurchases() = default;

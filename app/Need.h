@@ -29,6 +29,27 @@ auto* Need(std::string_view owner, std::string_view step) {
     return static_cast<SlotType<S>*>(nullptr);
 }
 
+// The part in slot S as I (nullptr while the slot is empty, without a line), an interface of it declared below the part's layer, for a caller
+// below that layer: a box popup asks the purchase manager of the store above it. It writes
+// the same skip line as Need while the slot is empty. The slot's container instantiates each
+// pair it answers (SlotContainer::As), so the caller includes the interface's header only:
+//
+//   if (auto* purchases = App::NeedAs<App::AppManagerSlot::Purchase, IPurchases>(OWNER, "OnBuy"))
+//       purchases->PurchaseProduct(id, type, purchaseType, price);
+template <auto S, typename I>
+I* FindAs() {
+    return SlotContainer<decltype(S)>::template As<S, I>();
+}
+
+// FindAs with Need's skip line while the slot is empty.
+template <auto S, typename I>
+I* NeedAs(std::string_view owner, std::string_view step) {
+    using Container = SlotContainer<decltype(S)>;
+    if (I* part = FindAs<S, I>()) return part;
+    Core::Missing(owner, step, Container::Name(S));
+    return nullptr;
+}
+
 // The repository in slot S (RepositorySlot, ConfigRepositorySlot) once its collection is
 // loaded. While the slot is empty or its repository has loaded nothing yet it writes the one
 // skip line naming the repository and answers nullptr, like Need:

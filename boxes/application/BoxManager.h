@@ -39,8 +39,6 @@ namespace Tessaly::Swishvale::Application::Managers {
 
 class DurationManager;
 struct DurationManagerEntityCompletedEventArgs;
-class IBoxOffers;
-class IPurchases;
 
 // What the player does with boxes; `Box` of the app manager container. It keeps no box data
 // of its own: the boxes live in the Box repository, the rules in the box configuration. The
@@ -203,14 +201,6 @@ public:
     // offer of one more behind its reward popup; the one more (true) offers nothing further.
     void OpenFreeBox(bool isCalledFromOpenOneMore);
 
-    // --- the store's parts the box screens use, handed over by the store as it is built ---
-    void SetPurchases(Platform::Weak<IPurchases> purchases) { _purchases = std::move(purchases); }
-    // The purchase manager; nullptr while none was handed over or it has gone.
-    IPurchases* Purchases() const { return _purchases.Get(); }
-    void SetOffers(Platform::Weak<IBoxOffers> offers) { _offers = std::move(offers); }
-    // The offer manager; nullptr while none was handed over or it has gone.
-    const IBoxOffers* Offers() const { return _offers.Get(); }
-
 protected:
     void OnBuild() override {}
     // The counting boxes onto the clock, the free-box dates; saves.
@@ -299,8 +289,6 @@ private:
 
     // The clock's completion event, left in OnUnRegister.
     Platform::Subscriptions _subscriptions;
-    Platform::Weak<IPurchases> _purchases;
-    Platform::Weak<IBoxOffers> _offers;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppManagerContainer.h"
+#include "app/AppManagerSlot.h"
 #include "app/Feedback.h"
 #include "app/IPurchases.h"
 #include "app/Need.h"
@@ -14,7 +14,6 @@
 #include "boxes/presentation/BoxContainsInfoUI.h"
 #include "boxes/presentation/BoxTexts.h"
 #include "framework/core/KExtensions.h"
-#include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
 #include "lobby/application/CurrencyManager.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -175,13 +174,9 @@ void BoxPurchaseInfoPopup::OnBtnPurchaseClick() {
         return;
     }
     UI::Controls::SetShown(_references.WaitingResponse, true);
-    // The purchase manager, as the store handed it to the box manager.
-    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    Application::Managers::IPurchases* purchase = boxes != nullptr ? boxes->Purchases() : nullptr;
-    if (purchase == nullptr) {
-        Core::Missing(OWNER, "OnBtnPurchaseClick", "PurchaseManager");
-        return OnPurchaseFailed();
-    }
+    auto* purchase = App::NeedAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>(
+        OWNER, "OnBtnPurchaseClick");
+    if (purchase == nullptr) return OnPurchaseFailed();
     purchase->PurchaseProduct(_boxStoreProductData->ProductId, _boxStoreProductData->ProductType,
                               _boxStoreProductData->ProductPurchaseType, price);
 }
@@ -202,12 +197,10 @@ void BoxPurchaseInfoPopup::OnAddEvents() {
     };
     listen(_references.BtnHide, &BoxPurchaseInfoPopup::OnBtnHideClick);
     listen(_references.BtnPurchase, &BoxPurchaseInfoPopup::OnBtnPurchaseClick);
-    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (Application::Managers::IPurchases* purchase = boxes != nullptr ? boxes->Purchases() : nullptr)
+    if (auto* purchase = App::NeedAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>(
+            OWNER, "OnAddEvents"))
         _subscriptions.Add(purchase->PurchaseFailedEvent(), this,
                            &BoxPurchaseInfoPopup::OnPurchaseFailedHeard);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "PurchaseManager");
 }
 
 void BoxPurchaseInfoPopup::OnRemoveEvents() {

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "app/AppManagerContainer.h"
+#include "app/AppManagerSlot.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/IPurchases.h"
 #include "app/LoadingView.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "backend/data/PlayFabDataStore.h"
-#include "app/IPurchases.h"
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/BallDataRepository.h"
-#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -71,8 +70,8 @@ void BallManager::RequestPurchaseBall(const std::string& ballId) {
                                productId, ballId);
         return;
     }
-    IPurchases* purchases = _purchases.Get();
-    if (purchases == nullptr) return Core::Missing(OWNER, "RequestPurchaseBall", "PurchaseManager");
+    auto* purchases = App::NeedAs<App::AppManagerSlot::Purchase, IPurchases>(OWNER, "RequestPurchaseBall");
+    if (purchases == nullptr) return;
 
     if (App::LoadingView* loading = App::LoadingView::Instance()) loading->ShowLoading();
     _purchaseSubscriptions.Clear();

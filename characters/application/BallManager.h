@@ -17,7 +17,6 @@ struct BallUserData;
 namespace Tessaly::Swishvale::Application::Managers {
 
 struct PurchaseSuccessEventArgs;
-class IPurchases;
 
 // The id of the ball just bought.
 struct BallPurchasedEventArgs : Core::KEventArgs {
@@ -49,8 +48,6 @@ public:
     // The store's fulfilment of a "store_ball" product: marks the ball it sells purchased,
     // saves and raises OnBallPurchasedEvent. Logs and does nothing when no ball has it.
     void PurchaseBall(const std::string& productId);
-    // The store the balls are bought in; the purchase manager hands itself over when built.
-    void SetPurchases(Platform::Weak<IPurchases> purchases) { _purchases = purchases; }
 
 protected:
     void OnBuild() override {}
@@ -66,7 +63,6 @@ private:
     void EndPurchase();
 
     Platform::Subscriptions _purchaseSubscriptions;
-    Platform::Weak<IPurchases> _purchases;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -37,7 +37,6 @@ struct BackendError;
 namespace Tessaly::Swishvale::Application::Managers {
 
 struct LevelIncreasedEventArgs;
-class IPurchases;
 
 // The player's ball characters at run time; `Character` of the app manager container. The
 // records live in the Character repository, the rules in the character and card-pack
@@ -195,11 +194,6 @@ public:
     void ShowTutorialCharacterCardPackRewardsUI();
     void RequestCommand_Characters_IncreaseCard(const std::string& characterId, int count);
 
-    // The store the characters' screens buy in and open; the purchase manager hands itself
-    // over when built. nullptr while there is none.
-    void SetPurchases(Platform::Weak<IPurchases> purchases) { _purchases = purchases; }
-    IPurchases* Purchases() const { return _purchases.Get(); }
-
 protected:
     void OnBuild() override {}
     void OnBegin() override;
@@ -259,7 +253,6 @@ private:
 
     // The level manager's level-up, left in OnUnRegister.
     Platform::Subscriptions _subscriptions;
-    Platform::Weak<IPurchases> _purchases;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

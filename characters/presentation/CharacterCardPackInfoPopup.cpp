@@ -5,13 +5,12 @@
 #include <cctype>
 #include <optional>
 
-#include "app/AppManagerContainer.h"
+#include "app/AppManagerSlot.h"
 #include "app/Feedback.h"
+#include "app/IPurchases.h"
 #include "app/Need.h"
 #include "characters/application/CharacterManager.h"
-#include "app/IPurchases.h"
 #include "framework/core/KExtensions.h"
-#include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
 #include "lobby/application/CurrencyManager.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -160,13 +159,9 @@ void CharacterCardPackInfoPopup::OnBtnPurchaseClick() {
     const Backend::CharacterCardPackStoreProductData& product = Data()->ProductData;
     if (Price::Affordable(product, OWNER) == false) return Price::ShowNotEnoughPopup(product);
     SetWaiting(true);
-    // The store reaches the character manager when it is built.
-    const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    Application::Managers::IPurchases* purchase = characters != nullptr ? characters->Purchases() : nullptr;
-    if (purchase == nullptr) {
-        Core::Missing(OWNER, "OnBtnPurchaseClick", "PurchaseManager");
-        return SetWaiting(false);
-    }
+    auto* purchase = App::NeedAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>(
+        OWNER, "OnBtnPurchaseClick");
+    if (purchase == nullptr) return SetWaiting(false);
     purchase->PurchaseProduct(product.ProductId, product.ProductType, product.ProductPurchaseType,
                               product.Price);
 }
@@ -206,15 +201,12 @@ void CharacterCardPackInfoPopup::OnAddEvents() {
     if (auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "OnAddEvents"))
         _subscriptions.Add(currency->OnGemValueChangedEvent, this,
                            &CharacterCardPackInfoPopup::OnGemValueChanged);
-    const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    if (Application::Managers::IPurchases* purchase =
-            characters != nullptr ? characters->Purchases() : nullptr) {
+    if (auto* purchase = App::NeedAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>(
+            OWNER, "OnAddEvents")) {
         _subscriptions.Add(purchase->PurchaseSuccessEvent(), this,
                            &CharacterCardPackInfoPopup::OnPurchaseSucceeded);
         _subscriptions.Add(purchase->PurchaseFailedEvent(), this,
                            &CharacterCardPackInfoPopup::OnPurchaseFailed);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "PurchaseManager");
     }
 }
 

@@ -1,9 +1,9 @@
 #include "characters/presentation/CharacterInfoPopupSupport.h"
 
-#include "app/AppManagerContainer.h"
+#include "app/AppManagerSlot.h"
+#include "app/IPurchases.h"
 #include "app/Need.h"
 #include "characters/application/CharacterManager.h"
-#include "app/IPurchases.h"
 #include "characters/application/data/CharacterData.h"
 #include "common/StoreProductType.h"
 #include "lobby/application/CurrencyManager.h"
@@ -47,8 +47,7 @@ void OpenStore(const char* owner, const char* step) {
 }
 
 void SnapStore(Store::StoreProductType type) {
-    const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    if (Application::Managers::IPurchases* store = characters != nullptr ? characters->Purchases() : nullptr)
+    if (auto* store = App::FindAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>())
         store->StoreMenuSnapRequest(type);
 }
 

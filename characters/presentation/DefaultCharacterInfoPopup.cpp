@@ -6,16 +6,15 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
+#include "app/IPurchases.h"
 #include "app/Need.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "characters/application/CharacterManager.h"
-#include "app/IPurchases.h"
 #include "characters/application/data/CharacterData.h"
 #include "characters/presentation/CharacterInfoPopupSupport.h"
 #include "common/KStoreProductData.h"
 #include "common/StoreProductType.h"
 #include "framework/core/KExtensions.h"
-#include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -184,7 +183,7 @@ void DefaultCharacterInfoPopup::OnAddEvents() {
     _subscriptions.Add(characters->OnUpdateCharacterPurchaseStateFailedEvent, this, waitingOnly);
     // A purchase the purchase manager refuses at once (no store, one in progress, offline)
     // never reaches the character manager: the waiting indicator goes with the refusal.
-    if (Application::Managers::IPurchases* purchase = characters->Purchases())
+    if (auto* purchase = App::FindAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>())
         _subscriptions.Add(purchase->PurchaseFailedEvent(), this, waitingOnly);
 }
 
@@ -324,8 +323,8 @@ void DefaultCharacterInfoPopup::OnBtnPurchaseClicked() {
     }
     const Backend::KStoreProductData* product =
         Backend::PlayFabDataStore::GetKStoreProductData(character->CardId);
-    Application::Managers::IPurchases* purchase = characters->Purchases();
-    if (purchase == nullptr) Core::Missing(OWNER, "OnBtnPurchaseClicked", "PurchaseManager");
+    auto* purchase = App::NeedAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>(
+        OWNER, "OnBtnPurchaseClicked");
     if (product == nullptr || purchase == nullptr) {
         if (product == nullptr)
             Platform::Log::Warning("[{0}] - OnBtnPurchaseClicked: no store product {1}", OWNER,

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/AppController.h"
-#include "app/AppManagerContainer.h"
 #include "app/AppManagerSlot.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/IPurchases.h"
@@ -425,7 +424,7 @@ bool SeasonPassManager::HasCardOrBoxReward() const {
 }
 
 bool SeasonPassManager::CheckProcessPurchaseState() const {
-    const IPurchases* purchase = Purchases();
+    const auto* purchase = App::FindAs<App::AppManagerSlot::Purchase, IPurchases>();
     return purchase == nullptr || !purchase->ProcessingPurchase();
 }
 

@@ -30,7 +30,6 @@ namespace Tessaly::Swishvale::Application::Managers {
 
 struct OnPopupHideEventArgs;
 struct OnHideAllPopupEventArgs;
-class IPurchases;
 
 // Everything about the season pass goes through here; `SeasonPass` of the app manager
 // container. The backend owns the record (XP, tier states, premium, the season): the manager
@@ -105,11 +104,6 @@ public:
     void ShowSeasonPassReminderPopup();
     bool ShowSeasonPassPopup();
 
-    // The purchase manager, handed over by the store as it is built; nullptr while none was
-    // handed over or it has gone. The season pass popup buys through it.
-    void SetPurchases(Platform::Weak<IPurchases> purchases) { _purchases = std::move(purchases); }
-    IPurchases* Purchases() const { return _purchases.Get(); }
-
 protected:
     // Joins the lobby start-up: the reminder step.
     void OnBuild() override;
@@ -155,7 +149,6 @@ private:
     ClaimGrant _grant{"SeasonPassManager", [this] { GrantSucceeded(); }, [this] { GrantFailed(); }};
 
     Platform::Subscriptions _subscriptions;
-    Platform::Weak<IPurchases> _purchases;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

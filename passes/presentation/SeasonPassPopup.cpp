@@ -11,7 +11,6 @@
 #include "app/IPurchases.h"
 #include "app/Need.h"
 #include "app/timing/DurationManager.h"
-#include "framework/core/KMissing.h"
 #include "passes/application/SeasonPassManager.h"
 #include "passes/application/data/SeasonPassConfigData.h"
 #include "passes/presentation/SeasonPassCountdown.h"
@@ -87,13 +86,10 @@ void SeasonPassPopup::OnBtnBuyClicked() {
     App::Feedback::PlayHaptic(OWNER, "OnBtnBuyClicked");
     if (!Data()) return;
     const Backend::SeasonPassStoreProductData& product = Data()->ProductData;
-    // The purchase manager, as the store handed it to the season pass manager.
-    const auto* season = App::AppManagerContainer::Find<App::AppManagerSlot::SeasonPass>();
-    if (Application::Managers::IPurchases* purchases = season != nullptr ? season->Purchases() : nullptr)
+    if (auto* purchases = App::NeedAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>(
+            OWNER, "OnBtnBuyClicked"))
         purchases->PurchaseProduct(product.ProductId, product.ProductType, product.ProductPurchaseType,
                                    product.Price);
-    else
-        Core::Missing(OWNER, "OnBtnBuyClicked", "PurchaseManager");
 }
 
 void SeasonPassPopup::OnBtnCloseClicked() {
@@ -119,11 +115,9 @@ void SeasonPassPopup::OnAddEvents() {
         _subscriptions.Add(season->OnSeasonPassResetRequestedEvent, this, &SeasonPassPopup::OnSeasonChanged);
         _subscriptions.Add(season->OnSeasonPassDataResetEvent, this, &SeasonPassPopup::OnSeasonChanged);
     }
-    const auto* pass = App::AppManagerContainer::Find<App::AppManagerSlot::SeasonPass>();
-    if (Application::Managers::IPurchases* purchases = pass != nullptr ? pass->Purchases() : nullptr)
+    if (auto* purchases = App::NeedAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>(
+            OWNER, "OnAddEvents"))
         _subscriptions.Add(purchases->PurchaseSuccessEvent(), this, &SeasonPassPopup::OnPurchaseSuccess);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "PurchaseManager");
     if (auto* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnAddEvents"))
         _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
                            &SeasonPassPopup::OnDurationTicked);

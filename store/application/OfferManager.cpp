@@ -77,9 +77,6 @@ OfferManager::~OfferManager() = default;
 void OfferManager::OnBuild() {
     CreateModules();
     JoinLobbyStartUp();
-    // The box slots ask the box manager's hold on this one whether the offers are loaded.
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
-        boxes->SetOffers(Platform::Weak<IBoxOffers>(this));
 }
 
 void OfferManager::CreateModules() {

@@ -364,7 +364,8 @@ TEST(AppManagerContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
     static_assert(!CanSet<AppManagerSlot::Overlay, PopupManager>);
     static_assert(!CanSet<AppManagerSlot::Duration, Core::Managers::KManager>,
                   "a base is not the slot's type");
-    static_assert(!CanSet<AppManagerSlot::NormalMode, PopupManager>, "a slot not built yet takes no built manager");
+    static_assert(!CanSet<AppManagerSlot::NormalMode, PopupManager>,
+                  "a slot not built yet takes no built manager");
     static_assert(CanSet<AppManagerSlot::NormalMode, Recording<NotBuiltManager>>);
     static_assert(!CanSet<AppManagerSlot::Ad, AdManager>, "the scene managers come from the scene");
     static_assert(CanSetMaker<AppManagerSlot::Popup, MakerOf<Recording<PopupManager>>>);
@@ -424,4 +425,25 @@ TEST(AppManagerContainerSlotsTest, NeedFindsThePartOrNamesItInOneSkipLine) {
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "OverlayManager"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "NormalModeManager"), 1);
     EXPECT_TRUE(log.Contains("[Caller] - Report: NormalModeManager is missing, skipped"));
+}
+
+// A layer below the store reaches the purchase manager as its interface: the same manager, and
+// Need's skip line while the slot is empty; the quiet form writes none.
+TEST(AppManagerContainerSlotsTest, NeedAsAnswersTheSlotsManagerAsItsInterface) {
+    using Application::Managers::IPurchases;
+    Platform::LogCapture log;
+    Platform::Engine engine;
+    auto* container = SceneObject::Create("AppManagerContainer")->AddBehaviour<AppManagerContainer>();
+    container->Init();
+
+    IPurchases* purchases = Swishvale::App::NeedAs<AppManagerSlot::Purchase, IPurchases>("Caller", "Buy");
+    ASSERT_NE(purchases, nullptr);
+    EXPECT_EQ(purchases, static_cast<IPurchases*>(container->Get<AppManagerSlot::Purchase>()));
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "PurchaseManager"), 0);
+
+    container->Set<AppManagerSlot::Purchase>(nullptr);
+    EXPECT_EQ((Swishvale::App::FindAs<AppManagerSlot::Purchase, IPurchases>()), nullptr);
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "PurchaseManager"), 0) << "a find writes no line";
+    EXPECT_EQ((Swishvale::App::NeedAs<AppManagerSlot::Purchase, IPurchases>("Caller", "Buy")), nullptr);
+    EXPECT_TRUE(log.Contains("[Caller] - Buy: PurchaseManager is missing, skipped"));
 }

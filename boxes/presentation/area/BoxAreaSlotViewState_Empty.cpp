@@ -1,13 +1,11 @@
 #include "boxes/presentation/area/BoxAreaSlotViewState_Empty.h"
 
-#include "app/AppManagerContainer.h"
 #include "app/AppManagerSlot.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/IBoxOffers.h"
-#include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -43,10 +41,8 @@ void BoxAreaSlotViewState_Empty::OnHide() {
 void BoxAreaSlotViewState_Empty::OnBtnEmptySlotClicked() {
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
     if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
-    // The offer manager, as the store handed it to the box manager.
-    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    const Application::Managers::IBoxOffers* offers = boxes != nullptr ? boxes->Offers() : nullptr;
-    if (offers == nullptr) Core::Missing(OWNER, STEP, "OfferManager");
+    const auto* offers =
+        App::NeedAs<App::AppManagerSlot::Offer, Application::Managers::IBoxOffers>(OWNER, STEP);
     if (offers == nullptr || !offers->Initialized()) return Platform::Log::Info(OFFERS_NOT_INITIALIZED);
     if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(OWNER, STEP))
         firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(

@@ -141,14 +141,6 @@ void GrantRolledContents(const std::vector<Data::BoxRewardContent>& contents, co
 
 void PurchaseManager::OnBuild() {
     Log::Info("PurchaseManager.OnBuild");
-    // The features below the store buy and open it through what their managers hold of this one.
-    const Platform::Weak<IPurchases> self(this);
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) boxes->SetPurchases(self);
-    if (auto* season = App::AppManagerContainer::Find<App::AppManagerSlot::SeasonPass>())
-        season->SetPurchases(self);
-    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
-        characters->SetPurchases(self);
-    if (auto* balls = App::AppManagerContainer::Find<App::AppManagerSlot::Ball>()) balls->SetPurchases(self);
 }
 
 void PurchaseManager::StoreMenuSnapRequest(Store::StoreProductType type) {

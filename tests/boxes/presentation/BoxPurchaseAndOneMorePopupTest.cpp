@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "BoxPopupTestSupport.h"
-#include "app/IPurchases.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KHtmlColor.h"
 #include "lobby/application/data/CourtStateDataRepository.h"
 #include "platform/sdk/Analytics.h"
+#include "store/application/purchase/PurchaseManager.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -86,8 +86,8 @@ protected:
     }
 };
 
-// The purchase manager as the store hands it to the box manager: records each purchase asked.
-class RecordingPurchases : public Platform::Trackable, public Application::Managers::IPurchases {
+// The purchase manager in its slot, recording each purchase asked in place of sending it.
+class RecordingPurchases : public Application::Managers::PurchaseManager {
 public:
     struct Asked {
         std::string productId;
@@ -95,37 +95,28 @@ public:
         int price = 0;
     };
     std::vector<Asked> asked;
-    Core::KEventHandler<Application::Managers::PurchaseSuccessEventArgs> succeeded;
-    Core::KEventHandler<> failed;
 
     void PurchaseProduct(const std::string& productId, Backend::KStoreProductType,
                          const std::string& productPurchaseType, int price) override {
         asked.push_back({productId, productPurchaseType, price});
     }
-    bool ProcessingPurchase() const override { return !asked.empty(); }
-    Core::KEventHandler<Application::Managers::PurchaseSuccessEventArgs>& PurchaseSuccessEvent() override {
-        return succeeded;
-    }
-    Core::KEventHandler<>& PurchaseFailedEvent() override { return failed; }
-    void StoreMenuSnapRequest(Store::StoreProductType) override {}
 };
 
-TEST_F(BoxPurchaseInfoPopupTest, TheBuyButtonBuysThroughTheHandedOverPurchasesAndAFailureEndsTheWait) {
+TEST_F(BoxPurchaseInfoPopupTest, TheBuyButtonBuysThroughThePurchaseManagerAndAFailureEndsTheWait) {
     Start();
     Sell(50);
     currency->UpdateGem(50);
-    RecordingPurchases purchases;
-    manager->SetPurchases(Platform::Weak<Application::Managers::IPurchases>(&purchases));
+    auto* purchases = Add<App::AppManagerSlot::Purchase, RecordingPurchases>();
     OpenPurchase(true);
     Tap(Refs().BtnPurchase);
-    ASSERT_EQ(purchases.asked.size(), 1u);
-    EXPECT_EQ(purchases.asked[0].productId, "StoreBox");
-    EXPECT_EQ(purchases.asked[0].purchaseType, "GM");
-    EXPECT_EQ(purchases.asked[0].price, 50);
+    ASSERT_EQ(purchases->asked.size(), 1u);
+    EXPECT_EQ(purchases->asked[0].productId, "StoreBox");
+    EXPECT_EQ(purchases->asked[0].purchaseType, "GM");
+    EXPECT_EQ(purchases->asked[0].price, 50);
     EXPECT_TRUE(Shown(Refs().WaitingResponse));
     EXPECT_EQ(Core::MissingLine::Count(log, "BoxPurchaseInfoPopup", "PurchaseManager"), 0);
 
-    Extensions::KExtensions::Raise(purchases.failed, nullptr);
+    Extensions::KExtensions::Raise(purchases->OnPurchaseFailedEvent, nullptr);
     EXPECT_FALSE(Shown(Refs().WaitingResponse)) << "the failure event ends the wait";
     Popups().HideAll();
 }

@@ -9,7 +9,6 @@
 #include "app/LoadingView.h"
 #include "characters/application/BallManager.h"
 #include "characters/application/CharacterManager.h"
-#include "app/IPurchases.h"
 #include "characters/application/data/BallDataRepository.h"
 #include "characters/application/data/CharacterDataRepository.h"
 #include "characters/presentation/CharacterCustomizePopupData.h"
@@ -38,10 +37,6 @@ protected:
         Currency().CoinData.Value = 5000;
         Make<App::AppManagerSlot::Ball>();
         balls = managers->Get<App::AppManagerSlot::Ball>();
-        // Made after the purchase manager's build, which hands it over in the game, where
-        // every manager is made before any is built.
-        balls->SetPurchases(Platform::Weak<Application::Managers::IPurchases>(
-            managers->Get<App::AppManagerSlot::Purchase>()));
         balls->OnBallPurchasedEvent.Add(
             [this](Core::KEventSender, const BallPurchasedEventArgs& e) { purchased.push_back(e.BallId); });
     }
