@@ -14,6 +14,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
+#include "app/launch/GameHarness.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "framework/data/KTitleData.h"
 #include "framework/data/KTitleDataTable.h"
@@ -22,7 +23,6 @@
 #include "game/application/data/PlayFabAIConfigTitleData.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 
 namespace Tessaly::Swishvale::Data {
@@ -44,7 +44,10 @@ protected:
     // Publishes title data through the game's store, as the launch does.
     static void Publish(std::map<std::string, std::string> table) { PlayFabTitleDataStore::Save(&table); }
     const PremiumCharacterSelectionConfig& Premium() {
-        return Configs().Get<App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData;
+        return Configs()
+            .Get<App::ConfigRepositorySlot::AICharacterConfig>()
+            ->DataCollection()
+            ->PremiumCharacterSelectionConfigData;
     }
     static std::string CharacterEntry(const std::string& period, const std::string& ratios) {
         return R"({"PremiumCharacterSelectionConfig": {"MaxLevel": 6, "Period": )" + period +
@@ -103,6 +106,10 @@ TEST_F(AIConfigDataRepositoryTest, CardUseTimesComeFromTheManipulatedListUpToIts
 }
 
 TEST_F(AIConfigDataRepositoryTest, TheCardUseLookUpReadsThePlayersLevelFromTheLevelManager) {
+    // The init scene first: its launch makes the config repositories again.
+    Platform::Engine engine;
+    Swishvale::Testing::GameHarness harness(engine);
+    harness.LoadBare();
     Publish({{"AICardConfig_v2", CARD_ENTRY}});
     Launch();
     const AICardConfigDataRepository& cards = *Configs().Get<App::ConfigRepositorySlot::AICardConfig>();
@@ -111,13 +118,14 @@ TEST_F(AIConfigDataRepositoryTest, TheCardUseLookUpReadsThePlayersLevelFromTheLe
     EXPECT_EQ(cards.GetAICardUseTimeCourtConfigData("1")->AICardUseTimeDataList[0].CardId,
               Common::CardId::SlowMo);
 
-    Platform::Engine engine;
-    Platform::SceneObject::Create("AppManagerContainer")
-        ->AddBehaviour<App::AppManagerContainer>()
-        ->Set<App::AppManagerSlot::Level>(std::make_unique<Application::Managers::LevelManager>());
+    harness.Set<App::AppManagerSlot::Level>(std::make_unique<Application::Managers::LevelManager>());
+
     App::RepositoryContainer::Instance().Init();
     App::RepositoryContainer::Instance().Launch();
-    PlayerLevelData& level = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData;
+    PlayerLevelData& level = App::RepositoryContainer::Instance()
+                                 .Get<App::RepositorySlot::Level>()
+                                 ->DataCollection()
+                                 ->PlayerLevelData;
 
     level.Level = 3;
     EXPECT_EQ(cards.GetAICardUseTimeCourtConfigData("1")->AICardUseTimeDataList[0].CardId,

@@ -8,6 +8,7 @@
 #include "app/ContainerTestSupport.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
+#include "app/launch/GameHarness.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
@@ -33,12 +34,12 @@ using Strings = std::vector<std::string>;
 class LobbyManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto* services =
-            Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
-        services->Set<App::ServiceSlot::Analytic>(
+        harness.LoadBare();
+        harness.Set<App::ServiceSlot::Analytic>(
             std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        services->Get<App::ServiceSlot::Analytic>()->Build();
-        services->Get<App::ServiceSlot::Analytic>()->Begin();
+        auto* analytic = harness.Services().Get<App::ServiceSlot::Analytic>();
+        analytic->Build();
+        analytic->Begin();
         engine.Tick(0.1f);
     }
 
@@ -90,7 +91,8 @@ protected:
     }
 
     Platform::Engine engine;
-    Testing::ContainerTestFolders folders;
+    Tessaly::Testing::ContainerTestFolders folders;
+    Swishvale::Testing::GameHarness harness{engine};
     LobbyManagerContainer* container = nullptr;
     Strings heard;
 };

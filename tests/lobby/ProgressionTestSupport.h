@@ -47,11 +47,7 @@ protected:
 
     void SetUp() override {
         CommandTest::SetUp();
-        harness.OnlySetManagers();
-        harness.OnlySetServices();
-        harness.NoPacks();
-        harness.LoadInit();
-        harness.RemoveInitScreens();
+        harness.LoadBare();
         Tessaly::Data::KTitleData::SetSource(&title);
         Infrastructure::Backend::PlayFabCommandManager::Instance().Begin();
         managers = &harness.Managers();

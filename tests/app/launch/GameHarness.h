@@ -87,6 +87,16 @@ public:
         _engine.Scenes().LoadImmediately(App::AppSceneName::Init);
     }
 
+    // The init scene for a test about a few parts: both containers hold only what the test sets
+    // (before or after this), no resource service, and the init scene's screens taken away.
+    void LoadBare() {
+        OnlySetManagers();
+        OnlySetServices();
+        NoPacks();
+        LoadInit();
+        RemoveInitScreens();
+    }
+
     // The init scene's own screens go, the loading screen and the no-connection notice the
     // offline launch leaves up over everything: in the game that scene is gone by the time
     // another scene's screens show (a scene's own loading screen is then the only one), and

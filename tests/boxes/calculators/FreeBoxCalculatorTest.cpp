@@ -8,15 +8,15 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
+#include "app/launch/GameHarness.h"
 #include "boxes/application/calculators/FreeBoxCalculator.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/calculators/BoxRollTestSupport.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/LevelManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "platform/core/Log.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 
 namespace Tessaly::Swishvale::Application::Calculators::Testing {
@@ -75,13 +75,13 @@ TEST(FreeBoxCalculatorTest, BeforeTheBoxConfigIsLoadedTheGameRollSkips) {
 TEST(FreeBoxCalculatorTest, TheGameRollUsesTheTableOfTheLatestUnlockedPlayableCourt) {
     Tessaly::Testing::ContainerTestFolders folders;
     Platform::Engine engine;
+    Swishvale::Testing::GameHarness harness(engine);
+    harness.LoadBare();
+    harness.Set<App::AppManagerSlot::Level>(std::make_unique<Managers::LevelManager>());
     App::RepositoryContainer::Instance().Init();
     App::RepositoryContainer::Instance().Launch();
     App::ConfigRepositoryContainer::Instance().Init();
     App::ConfigRepositoryContainer::Instance().Launch();
-    auto* managers =
-        Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-    managers->Set<App::AppManagerSlot::Level>(std::make_unique<Managers::LevelManager>());
     auto court = [](const std::string& id, int level, bool comingSoon) {
         Data::CourtConfigInfoData data;
         data.Id = id;
@@ -89,10 +89,14 @@ TEST(FreeBoxCalculatorTest, TheGameRollUsesTheTableOfTheLatestUnlockedPlayableCo
         data.AllowShowComingSoon = comingSoon;
         return data;
     };
-    App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList = {
-        court("1", 1, false), court("2", 3, false), court("3", 6, true)};
-    Data::FreeBoxConfigData& config =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection()->FreeBoxConfigData;
+    App::ConfigRepositoryContainer::Instance()
+        .Get<App::ConfigRepositorySlot::CourtConfig>()
+        ->DataCollection()
+        ->CourtConfigInfoDataList = {court("1", 1, false), court("2", 3, false), court("3", 6, true)};
+    Data::FreeBoxConfigData& config = App::ConfigRepositoryContainer::Instance()
+                                          .Get<App::ConfigRepositorySlot::BoxConfig>()
+                                          ->DataCollection()
+                                          ->FreeBoxConfigData;
     config.DropRates = {{"1", {{"One", 100}}}, {"2", {{"Two", 100}}}, {"3", {{"Three", 100}}}};
 
     const struct {
@@ -101,7 +105,10 @@ TEST(FreeBoxCalculatorTest, TheGameRollUsesTheTableOfTheLatestUnlockedPlayableCo
     } cases[] = {{7, "Two"}, {2, "One"}, {0, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = c.level;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = c.level;
         EXPECT_EQ(FreeBoxCalculator::RollFreeBox(), c.box);
     }
     App::ConfigRepositoryContainer::Instance().Init();  // the edited configs stay with the test

@@ -10,10 +10,10 @@
 
 #include "BoxDataTestSupport.h"
 #include "app/AppManagerContainer.h"
+#include "app/launch/GameHarness.h"
 #include "app/timing/DurationManager.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "framework/core/KMissing.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
@@ -48,6 +48,7 @@ Custom Timed(Custom extra = {}) {
 class BoxDataRepositoryTest : public BoxDataTest {
 protected:
     void SetUp() override {
+        harness.LoadBare();
         BoxDataTest::SetUp();
         SetBoxPart(TutorialPartState::Complete);
     }
@@ -59,12 +60,10 @@ protected:
             ->TutorialData.BoxPartData->State = state;
     }
 
-    // An app manager container holding only the duration clock.
+    // The app manager container holding only the duration clock.
     Application::Managers::DurationManager& Clock() {
         if (clock == nullptr) {
-            auto* managers = Platform::SceneObject::Create("AppManagerContainer")
-                                 ->AddBehaviour<App::AppManagerContainer>();
-            managers->Set<App::AppManagerSlot::Duration>(
+            harness.Set<App::AppManagerSlot::Duration>(
                 std::make_unique<Application::Managers::DurationManager>());
             clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>();
         }
@@ -73,8 +72,9 @@ protected:
 
     std::vector<std::unique_ptr<TimedBoxData>>& TimedList() { return Collection().TimedBoxDataList; }
 
-    // The scene the manager container lives in.
+    // The init scene the manager container lives in.
     Platform::Engine engine;
+    Swishvale::Testing::GameHarness harness{engine};
     Application::Managers::DurationManager* clock = nullptr;
 };
 

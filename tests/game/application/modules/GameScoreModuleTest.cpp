@@ -9,9 +9,10 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
 #include "app/ServiceContainer.h"
+#include "app/launch/GameHarness.h"
 #include "cards/application/CardManager.h"
-#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
+#include "common/CardConfigData.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
@@ -19,7 +20,6 @@
 #include "game/application/modules/GameStatsModule.h"
 #include "platform/core/Log.h"
 #include "platform/haptics/Haptics.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 
 using namespace Tessaly;
@@ -49,16 +49,17 @@ protected:
         GameConfig::Init();
         Platform::Haptics::ClearHistory();
 
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        services = object->AddBehaviour<App::ServiceContainer>();
-        services->Set<App::ServiceSlot::Haptic>(std::make_unique<Tessaly::Services::Haptic::HapticService>());
+        harness.LoadBare();
+        log.Clear();  // the init scene's own lines
+        services = &harness.Services();
+        harness.Set<App::ServiceSlot::Haptic>(std::make_unique<Tessaly::Services::Haptic::HapticService>());
         services->Get<App::ServiceSlot::Haptic>()->Begin();
 
-        managers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        managers->Init();
-        appState = managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
+        managers = &harness.Managers();
+        harness.Set<App::AppManagerSlot::Card>(
+            std::make_unique<Swishvale::Application::Managers::CardManager>());
+        managers->Get<App::AppManagerSlot::Card>()->Build();
+        appState = managers->Get<App::AppManagerSlot::AppState>();  // the init scene's
 
         score.OnScoreChangedEvent.Add([this](Core::KEventSender, const ScoreChangedEventArgs& e) {
             scoreEvents.push_back(e);
@@ -90,6 +91,7 @@ protected:
 
     Platform::Engine engine;
     Tessaly::Testing::ContainerTestFolders folders;
+    Swishvale::Testing::GameHarness harness{engine};
     Platform::LogCapture log;
     App::ServiceContainer* services = nullptr;
     App::AppManagerContainer* managers = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ServiceContainer.h"
+#include "app/launch/GameHarness.h"
 #include "backend/commands/CommandTestSupport.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "framework/store/KStoreService.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Log.h"
 #include "platform/playfab/BackendCallNames.h"
 #include "platform/playfab/BackendClient.h"
-#include "platform/scene/SceneObject.h"
 #include "store/application/services/StoreServiceModulePurchase.h"
 
 // The purchase module's two roads against the local backend over the shipped catalogue: real
@@ -86,8 +86,8 @@ class StoreServiceModulePurchaseTest : public Infrastructure::Backend::Testing::
 protected:
     void SetUp() override {
         CommandTest::SetUp();
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        object->AddBehaviour<App::ServiceContainer>()->SetSceneServices(nullptr, timers, nullptr);
+        harness.LoadBare();
+        harness.Services().SetSceneServices(nullptr, timers, nullptr);
 
         Client::PlayFabDataStore::GoldProducts = {
             Product<Client::GoldStoreProductData>("gold_pack_1", "GM", 50)};
@@ -123,6 +123,7 @@ protected:
         service->Store().ChangeBalance(Account(), code, amount);
     }
 
+    Swishvale::Testing::GameHarness harness{engine};
     RecordingStoreService store;
     StoreServiceModulePurchase* module = nullptr;
 };
