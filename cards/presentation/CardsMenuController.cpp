@@ -33,6 +33,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
@@ -45,6 +46,8 @@ using Lobby::LobbyMenu;
 constexpr const char* OWNER = "CardsMenuController";
 
 }  // namespace
+
+TESSALY_SCREEN_MENU(CardsMenuController, LobbyTabs, Lobby::LobbyMenu::Cards);
 
 CardsMenuController::CardsMenuController() = default;
 CardsMenuController::~CardsMenuController() = default;

@@ -7,11 +7,14 @@
 #include "app/RepositoryContainer.h"
 #include "freetv/application/FreeTVRewardManager.h"
 #include "freetv/application/data/FreeTVRewardDataRepository.h"
+#include "freetv/presentation/FreeTvMenuController.h"
 #include "freetv/presentation/FreeTvScreenBoxUI.h"
 #include "freetv/presentation/FreeTvScreenCardUI.h"
 #include "freetv/presentation/FreeTvScreenCurrencyUI.h"
+#include "lobby/application/LobbyMenu.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::FreeTV {
 namespace {
@@ -23,6 +26,8 @@ Data::FreeTVRewardDataRepository* Repository() {
 }
 
 }  // namespace
+
+TESSALY_SCREEN_MENU(FreeTvMenuController, LobbyTabs, Lobby::LobbyMenu::FreeTv);
 
 void FreeTvMenuView::Init() {
     // The box screens come first (the list's last one on top), then the pack screen, then the

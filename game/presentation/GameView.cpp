@@ -21,8 +21,6 @@
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "tutorial/presentation/lobby/TutorialArea.h"
-#include "tutorial/presentation/lobby/TutorialUIContainer.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupManager.h"
 
@@ -53,8 +51,7 @@ void GameView::SetSceneReferences(const SceneReferences& r) {
     for (Platform::Transform* container : r.PopupContainers)
         if (container != nullptr)
             _popupContainerList.push_back(Platform::Weak<Platform::SceneObject>(&container->Owner()));
-    _tutorialArea = r.TutorialArea;
-    _tutorialUIContainer = r.TutorialUIContainer;
+    _tutorialParts = r.TutorialParts;
     _scaleCanvas = r.ScaleCanvas;
     _popupScaleCanvas = r.PopupScaleCanvas;
     _overlayScaleCanvas = r.OverlayScaleCanvas;
@@ -83,8 +80,8 @@ void GameView::OnShow() {
         popups->Init();
     }
     Init();
-    if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->Init();
-    if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->Init();
+    for (const auto& part : _tutorialParts)
+        if (Tessaly::UI::IScreenPart* driven = part.Part.Get()) driven->Init();
 }
 
 void GameView::ApplyCanvasSettings() {
@@ -127,8 +124,8 @@ void GameView::OnHide() {
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->DeInit();
     if (GameplayCardControllerModule* hand = _gameplayCardControllerModule.Get()) hand->Hide();
     if (GameplaySettingsMenuUI* menu = _gameplaySettingsMenuUI.Get()) menu->Hide();
-    if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->DeInit();
-    if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->DeInit();
+    for (const auto& part : _tutorialParts)
+        if (Tessaly::UI::IScreenPart* driven = part.Part.Get()) driven->DeInit();
 }
 
 void GameView::BtnQuitClicked() {

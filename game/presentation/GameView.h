@@ -6,6 +6,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "game/presentation/GameModel.h"
 #include "platform/core/Lifetime.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Platform {
 class Canvas;
@@ -17,11 +18,6 @@ namespace Tessaly::Swishvale::Application::Managers {
 class PopupArea;
 }
 
-namespace Tessaly::Swishvale::Tutorial {
-class TutorialArea;
-class TutorialUIContainer;
-}  // namespace Tessaly::Swishvale::Tutorial
-
 namespace Tessaly::Swishvale::Game {
 
 class GameHoopBlockActivationView;
@@ -32,7 +28,9 @@ class ScoreboardView;
 // The match screen's view "GameView": the scene's canvases, the popup area and containers
 // (the quit popup and the error popup), the loading overlay shown while an advert is
 // prepared, the scoreboard, the card hand, the settings menu, the hoop-block button and the
-// slot of the match-end screen. The court's play field is placed under it by the controller.
+// slot of the match-end screen, and the tutorial layer with the parts declared for it (the
+// tutorial's overlay), which it inits after its own parts as it shows and de-inits last as it
+// hides. The court's play field is placed under it by the controller.
 class GameView : public Tessaly::Mvc::KView<GameModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "GameView"
@@ -60,8 +58,8 @@ public:
         Platform::SceneObject* LoadingOverlay = nullptr;
         Application::Managers::PopupArea* PopupArea = nullptr;
         std::vector<Platform::Transform*> PopupContainers;
-        Tutorial::TutorialArea* TutorialArea = nullptr;
-        Tutorial::TutorialUIContainer* TutorialUIContainer = nullptr;
+        // The parts declared for the tutorial layer, as placed.
+        std::vector<Tessaly::UI::ScreenPartRegistry::PlacedPart> TutorialParts;
         Platform::Canvas* ScaleCanvas = nullptr;
         Platform::Canvas* PopupScaleCanvas = nullptr;
         Platform::Canvas* OverlayScaleCanvas = nullptr;
@@ -108,8 +106,7 @@ private:
     Platform::Weak<Platform::SceneObject> _loadingOverlay;
     Platform::Weak<Application::Managers::PopupArea> _popupArea;
     std::vector<Platform::Weak<Platform::SceneObject>> _popupContainerList;
-    Platform::Weak<Tutorial::TutorialArea> _tutorialArea;
-    Platform::Weak<Tutorial::TutorialUIContainer> _tutorialUIContainer;
+    std::vector<Tessaly::UI::ScreenPartRegistry::PlacedPart> _tutorialParts;
     Platform::Weak<Platform::Canvas> _scaleCanvas;
     Platform::Weak<Platform::Canvas> _popupScaleCanvas;
     Platform::Weak<Platform::Canvas> _overlayScaleCanvas;

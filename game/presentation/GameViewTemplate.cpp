@@ -8,13 +8,13 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/popups/PopupScene.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 // The match screen's layout: in world space the scoreboard over the court and the card hand
 // beside the hoops; on the screen, one canvas per layer: the buttons, meters and tiles; the
@@ -76,11 +76,9 @@ void BuildGameView(SceneObject& root) {
     r.TutorialScaleCanvas = Screen::Layer(root, {.name = "TutorialCanvas",
                                                  .sortingLayer = GameView::TUTORIAL_SORTING_LAYER,
                                                  .sortingOrder = GameView::TUTORIAL_CANVAS_ORDER});
-    SceneObject& tutorial = r.TutorialScaleCanvas->Object();
-    const Tutorial::TutorialOverlayLayout::Overlay tutorialOverlay =
-        Tutorial::TutorialOverlayLayout::Build(tutorial);
-    r.TutorialArea = tutorialOverlay.Area;
-    r.TutorialUIContainer = tutorialOverlay.UIContainer;
+    // The tutorial's overlay.
+    r.TutorialParts = Tessaly::UI::ScreenPartRegistry::Declared().PlaceAll(
+        {root, r.TutorialScaleCanvas->Object()}, Tessaly::UI::ScreenPlace::GameTutorialLayer);
 
     root.AddBehaviour<GameView>()->SetSceneReferences(r);
 }

@@ -1,12 +1,6 @@
 #include "lobby/presentation/LobbyController.h"
 
 #include "app/Need.h"
-#include "cards/presentation/CardsMenuController.h"
-#include "cards/presentation/CardsMenuModel.h"
-#include "cards/presentation/CardsMenuView.h"
-#include "freetv/presentation/FreeTvMenuController.h"
-#include "freetv/presentation/FreeTvMenuModel.h"
-#include "freetv/presentation/FreeTvMenuView.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/LobbyMenuModels.h"
@@ -19,9 +13,6 @@
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "platform/scene/SceneObject.h"
-#include "store/presentation/StoreController.h"
-#include "store/presentation/StoreModel.h"
-#include "store/presentation/StoreView.h"
 #include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -51,12 +42,19 @@ void LobbyController::InitializeInnerMVCs() {
         view != nullptr ? view->MatchmakingMenuView() : nullptr);
     _settingsMenuController = factory.CreateController<Lobby::SettingsMenuController>(
         factory.CreateModel<SettingsMenuModel>(), view != nullptr ? view->SettingsMenuView() : nullptr);
-    _storeController = factory.CreateController<Store::StoreController>(
-        factory.CreateModel<Store::StoreModel>(), view != nullptr ? view->StoreView() : nullptr);
-    _cardsMenuController = factory.CreateController<Cards::CardsMenuController>(
-        factory.CreateModel<Cards::CardsMenuModel>(), view != nullptr ? view->CardsMenuView() : nullptr);
-    _freeTvMenuController = factory.CreateController<FreeTV::FreeTvMenuController>(
-        factory.CreateModel<FreeTV::FreeTvMenuModel>(), view != nullptr ? view->FreeTvMenuView() : nullptr);
+    _storeMenus = MakeMenus(Tessaly::UI::ScreenPlace::LobbyStoreBackdrop);
+    _tabMenus = MakeMenus(Tessaly::UI::ScreenPlace::LobbyTabs);
+}
+
+std::vector<LobbyController::DeclaredMenu> LobbyController::MakeMenus(Tessaly::UI::ScreenPlace place) const {
+    // Made also without a view, as the lobby's own tabs are.
+    LobbyView* view = View();
+    std::vector<DeclaredMenu> menus;
+    for (const auto* declaration : Tessaly::UI::ScreenPartRegistry::Declared().For(place))
+        if (declaration->MakeMenu != nullptr)
+            menus.push_back({declaration, declaration->MakeMenu(
+                                              view != nullptr ? view->PlacedObject(*declaration) : nullptr)});
+    return menus;
 }
 
 void LobbyController::OnDeInit() {
@@ -69,9 +67,8 @@ void LobbyController::DeInitializeInnerMVCs() {
     if (_profileMenuController) _profileMenuController->DeInit();
     if (_matchmakingMenuController) _matchmakingMenuController->DeInit();
     if (_settingsMenuController) _settingsMenuController->DeInit();
-    if (_storeController) _storeController->DeInit();
-    if (_cardsMenuController) _cardsMenuController->DeInit();
-    if (_freeTvMenuController) _freeTvMenuController->DeInit();
+    for (DeclaredMenu& menu : _storeMenus) menu.Menu->DeInit();
+    for (DeclaredMenu& menu : _tabMenus) menu.Menu->DeInit();
 }
 
 void LobbyController::OnShow() {
@@ -100,8 +97,7 @@ void LobbyController::SetLobbyMenuState(LobbyMenu menu) {
     if (_profileMenuController) _profileMenuController->Hide();
     if (_matchmakingMenuController) _matchmakingMenuController->Hide();
     if (_settingsMenuController) _settingsMenuController->Hide();
-    if (_cardsMenuController) _cardsMenuController->Hide();
-    if (_freeTvMenuController) _freeTvMenuController->Hide();
+    for (DeclaredMenu& tab : _tabMenus) tab.Menu->Hide();
     HideStore();
     switch (menu) {
         case LobbyMenu::Home:
@@ -115,13 +111,12 @@ void LobbyController::SetLobbyMenuState(LobbyMenu menu) {
         case LobbyMenu::Settings:
             if (_settingsMenuController) _settingsMenuController->Show();
             return;
-        case LobbyMenu::Cards:
-            if (_cardsMenuController) _cardsMenuController->Show();
-            return;
-        case LobbyMenu::FreeTv:
-            if (_freeTvMenuController) _freeTvMenuController->Show();
-            return;
+        default:
+            break;
     }
+    // A tab declared for the lobby, by its LobbyMenu value.
+    for (DeclaredMenu& tab : _tabMenus)
+        if (tab.Declared->Order == static_cast<int>(menu)) tab.Menu->Show();
 }
 
 void LobbyController::ShowMatchmakingMenu() {
@@ -139,12 +134,12 @@ bool LobbyController::StoreVisible() const {
 void LobbyController::ShowStore() {
     if (StoreVisible()) return;
     if (LobbyView* view = View()) view->SetStoreBackgroundState(true);
-    if (_storeController) _storeController->Show();
+    for (DeclaredMenu& menu : _storeMenus) menu.Menu->Show();
 }
 
 void LobbyController::HideStore() {
     if (!StoreVisible()) return;
-    if (_storeController) _storeController->Hide();
+    for (DeclaredMenu& menu : _storeMenus) menu.Menu->Hide();
     if (LobbyView* view = View()) view->SetStoreBackgroundState(false);
 }
 

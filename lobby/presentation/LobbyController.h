@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/core/KController.h"
 #include "framework/core/KEventArgs.h"
@@ -10,18 +11,12 @@
 #include "lobby/presentation/LobbyView.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
+#include "ui/screens/IScreenPart.h"
+#include "ui/screens/ScreenPartRegistry.h"
+#include "ui/screens/ScreenPlace.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 class MatchmakingMenuController;
-}
-namespace Tessaly::Swishvale::Store {
-class StoreController;
-}
-namespace Tessaly::Swishvale::Cards {
-class CardsMenuController;
-}
-namespace Tessaly::Swishvale::FreeTV {
-class FreeTvMenuController;
 }
 
 namespace Tessaly::Swishvale::Lobby {
@@ -35,9 +30,11 @@ class SettingsMenuController;
 // while the store is open. The lobby scene's initializer makes it once per lobby load, shows
 // it on the scene's first frame and de-initialises it when another scene is loaded.
 //
-// Its tabs, in order: Home, Profile, Matchmaking, Settings, the store overlay, Cards, Free TV.
-// The store overlay is its backdrop with the store menu's triplet in it, shown as the
-// overlay opens and hidden as it closes; the backdrop is what shows the overlay open.
+// Its tabs, in order: Home, Profile, Matchmaking, Settings, the store overlay, then the tabs
+// declared for the lobby by their LobbyMenu value (Cards, Free TV). The store overlay is its
+// backdrop with the menus declared for it (the store menu's triplet), shown as the overlay
+// opens and hidden as it closes; the backdrop is what shows the overlay open. A declared
+// menu's controller is made over the view the lobby's template placed for it.
 class LobbyController : public Tessaly::Mvc::KController<LobbyModel, LobbyView> {
 public:
     LobbyController();
@@ -52,9 +49,6 @@ public:
     Matchmaking::MatchmakingMenuController* MatchmakingMenuController() const {
         return _matchmakingMenuController.get();
     }
-    Store::StoreController* StoreController() const { return _storeController.get(); }
-    Cards::CardsMenuController* CardsMenuController() const { return _cardsMenuController.get(); }
-    FreeTV::FreeTvMenuController* FreeTvMenuController() const { return _freeTvMenuController.get(); }
 
     // Hides every tab and the store overlay, then shows the tab of `menu` (the Matchmaking tab
     // with a freshly filled model). The lobby manager's StoreVisibilityState is not changed.
@@ -83,15 +77,21 @@ private:
     void DeInitializeInnerMVCs();
     void ShowMatchmakingMenu();
 
+    // A menu declared for the lobby, with its controller.
+    struct DeclaredMenu {
+        const Tessaly::UI::ScreenPartRegistry::Declaration* Declared = nullptr;
+        std::unique_ptr<Tessaly::UI::IScreenMenu> Menu;
+    };
+    std::vector<DeclaredMenu> MakeMenus(Tessaly::UI::ScreenPlace place) const;
+
     static inline Platform::Weak<LobbyController> _instance;
 
     std::unique_ptr<Lobby::HomeMenuController> _homeMenuController;
     std::unique_ptr<Lobby::ProfileMenuController> _profileMenuController;
     std::unique_ptr<Lobby::SettingsMenuController> _settingsMenuController;
     std::unique_ptr<Matchmaking::MatchmakingMenuController> _matchmakingMenuController;
-    std::unique_ptr<Store::StoreController> _storeController;
-    std::unique_ptr<Cards::CardsMenuController> _cardsMenuController;
-    std::unique_ptr<FreeTV::FreeTvMenuController> _freeTvMenuController;
+    std::vector<DeclaredMenu> _storeMenus;
+    std::vector<DeclaredMenu> _tabMenus;
     Platform::Subscriptions _subscriptions;
 };
 

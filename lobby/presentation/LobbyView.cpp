@@ -5,9 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
-#include "cards/presentation/CardsMenuView.h"
 #include "framework/core/KMissing.h"
-#include "freetv/presentation/FreeTvMenuView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
 #include "lobby/presentation/profile/ProfileMenuView.h"
@@ -20,10 +18,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
-#include "store/presentation/StoreView.h"
-#include "tutorial/presentation/lobby/TutorialArea.h"
-#include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
-#include "tutorial/presentation/lobby/TutorialUIContainer.h"
 #include "ui/popups/OverlayArea.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupManager.h"
@@ -32,6 +26,9 @@ namespace Tessaly::Swishvale::Lobby {
 namespace {
 
 constexpr const char* OWNER = "LobbyView";
+// The places whose parts the view inits when it shows, in that order.
+constexpr Tessaly::UI::ScreenPlace DRIVEN_PLACES[] = {Tessaly::UI::ScreenPlace::LobbyTutorialLayer,
+                                                      Tessaly::UI::ScreenPlace::LobbyPopupLayer};
 
 void SetCanvas(Platform::Canvas* canvas, Platform::Camera* camera, const char* layer, int order) {
     if (canvas == nullptr) return;
@@ -45,10 +42,8 @@ void SetCanvas(Platform::Canvas* canvas, Platform::Camera* camera, const char* l
 void LobbyView::SetSceneReferences(const SceneReferences& r) {
     _homeMenuView = r.HomeMenuView;
     _matchmakingMenuView = r.MatchmakingMenuView;
-    _cardsMenuView = r.CardsMenuView;
     _profileMenuView = r.ProfileMenuView;
     _settingsMenuView = r.SettingsMenuView;
-    _freeTvMenuView = r.FreeTvMenuView;
     _popupArea = r.PopupArea;
     _popupContainerList.clear();
     for (Platform::Transform* container : r.PopupContainers)
@@ -61,13 +56,31 @@ void LobbyView::SetSceneReferences(const SceneReferences& r) {
     _profileBarUI = r.ProfileBarUI;
     _popupScaleCanvas = r.PopupScaleCanvas;
     _tutorialScaleCanvas = r.TutorialScaleCanvas;
-    _tutorialArea = r.TutorialArea;
-    _tutorialUIContainer = r.TutorialUIContainer;
     _canvasList.clear();
     for (Platform::Canvas* canvas : r.Canvases) _canvasList.emplace_back(canvas);
     _storeBackgroundContainer = r.StoreBackgroundContainer;
-    _storeView = r.StoreView;
-    _tutorialRewardPopupCurrencyAnimController = r.TutorialRewardPopupCurrencyAnimController;
+    _parts = r.Parts;
+}
+
+Platform::SceneObject* LobbyView::PlacedObject(
+    const Tessaly::UI::ScreenPartRegistry::Declaration& declaration) const {
+    for (const auto& part : _parts)
+        if (part.Declared == &declaration) return part.Object.Get();
+    return nullptr;
+}
+
+void LobbyView::InitParts() {
+    for (Tessaly::UI::ScreenPlace place : DRIVEN_PLACES)
+        for (const auto& part : _parts)
+            if (part.Declared->Place == place)
+                if (Tessaly::UI::IScreenPart* driven = part.Part.Get()) driven->Init();
+}
+
+void LobbyView::DeInitParts() {
+    for (Tessaly::UI::ScreenPlace place : DRIVEN_PLACES)
+        for (const auto& part : _parts)
+            if (part.Declared->Place == place)
+                if (Tessaly::UI::IScreenPart* driven = part.Part.Get()) driven->DeInit();
 }
 
 std::vector<Platform::Transform*> LobbyView::PopupContainers() const {
@@ -82,9 +95,7 @@ void LobbyView::OnShow() {
     SetBarPositions();
     if (Lobby::MenuBarUI* bar = _menuBarUI.Get()) bar->Show();
     if (Lobby::ProfileBarUI* bar = _profileBarUI.Get()) bar->Show();
-    if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->Init();
-    if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->Init();
-    if (auto* flight = _tutorialRewardPopupCurrencyAnimController.Get()) flight->Init();
+    InitParts();
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->Init();
     if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnShow")) {
         popups->SetContainer(PopupContainers());
@@ -115,9 +126,7 @@ void LobbyView::SetBarPositions() {
 }
 
 void LobbyView::OnHide() {
-    if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->DeInit();
-    if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->DeInit();
-    if (auto* flight = _tutorialRewardPopupCurrencyAnimController.Get()) flight->DeInit();
+    DeInitParts();
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->DeInit();
     if (::OverlayArea* overlay = _overlayArea.Get()) overlay->DeInit();
     if (Lobby::MenuBarUI* bar = _menuBarUI.Get()) bar->Hide();

@@ -8,6 +8,7 @@
 #include "lobby/presentation/LobbyModel.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Platform {
 class Canvas;
@@ -22,23 +23,8 @@ class PopupArea;
 namespace Tessaly::Swishvale::Matchmaking {
 class MatchmakingMenuView;
 }
-namespace Tessaly::Swishvale::Cards {
-class CardsMenuView;
-}
-namespace Tessaly::Swishvale::FreeTV {
-class FreeTvMenuView;
-}
-namespace Tessaly::Swishvale::Store {
-class StoreView;
-}
 
 class OverlayArea;
-
-namespace Tessaly::Swishvale::Tutorial {
-class TutorialArea;
-class TutorialRewardPopupCurrencyAnimController;
-class TutorialUIContainer;
-}  // namespace Tessaly::Swishvale::Tutorial
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -49,12 +35,15 @@ class SettingsMenuView;
 class ProfileBarUI;
 
 // The lobby's root view "LobbyView" on a 1920 x 1080 canvas: the tab views (Home, Profile,
-// Matchmaking, Settings, Cards and Free TV), the
-// store's backdrop with the store menu in it, the top bars and the bottom menu bar in their containers, the popup layer
-// with its area, its container of the scene's popups and the loading overlay, and the
-// tutorial layer. Showing it sets the layers up on the main camera, hands the popup
-// container to the popup manager and lets the tutorial reward's coin and gem flight listen;
-// hiding it lets them go and hides both bars.
+// Matchmaking, Settings, then the tabs declared for the lobby: Cards and Free TV), the
+// store's backdrop with the menu declared for it (the store menu), the top bars and the
+// bottom menu bar in their containers, the popup layer with its area, its container of the
+// scene's popups, the parts declared for the layer (the tutorial reward's coin and gem
+// flight) and the loading overlay, and the tutorial layer with the parts declared for it (the
+// tutorial's overlay). Showing it sets the layers up on the main camera, inits the declared
+// parts of the tutorial layer, then those of the popup layer, and hands the popup container
+// to the popup manager; hiding it de-inits the same parts in the same order and hides both
+// bars.
 class LobbyView : public Tessaly::Mvc::KView<LobbyModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "LobbyView"
@@ -66,6 +55,8 @@ public:
     // The bars' layer, over the tabs.
     static constexpr const char* BAR_SORTING_LAYER = "Lobby";
     static constexpr int BAR_CANVAS_ORDER = 50;
+    // The popup layer's container of the scene's popups.
+    static constexpr const char* POPUP_CONTAINER = "PopupContainer";
 
     // Raised (sender the view, empty arguments) when the top bar's connect button is clicked
     // and somebody listens.
@@ -76,8 +67,6 @@ public:
         Lobby::ProfileMenuView* ProfileMenuView = nullptr;
         Matchmaking::MatchmakingMenuView* MatchmakingMenuView = nullptr;
         Lobby::SettingsMenuView* SettingsMenuView = nullptr;
-        Cards::CardsMenuView* CardsMenuView = nullptr;
-        FreeTV::FreeTvMenuView* FreeTvMenuView = nullptr;
         Application::Managers::PopupArea* PopupArea = nullptr;
         std::vector<Platform::Transform*> PopupContainers;
         ::OverlayArea* OverlayArea = nullptr;
@@ -88,17 +77,12 @@ public:
         Lobby::ProfileBarUI* ProfileBarUI = nullptr;
         Platform::Canvas* PopupScaleCanvas = nullptr;
         Platform::Canvas* TutorialScaleCanvas = nullptr;
-        // The tutorial overlay on the tutorial layer.
-        Tutorial::TutorialArea* TutorialArea = nullptr;
-        Tutorial::TutorialUIContainer* TutorialUIContainer = nullptr;
         // Every other canvas of the lobby.
         std::vector<Platform::Canvas*> Canvases;
         Platform::SceneObject* StoreBackgroundContainer = nullptr;
-        // In the store's backdrop: the store menu.
-        Store::StoreView* StoreView = nullptr;
-        // On the root: the tutorial reward's coin and gem flight.
-        Tutorial::TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimController =
-            nullptr;
+        // The parts declared for the lobby, as placed (tabs, store backdrop, popup layer,
+        // tutorial layer).
+        std::vector<Tessaly::UI::ScreenPartRegistry::PlacedPart> Parts;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
@@ -107,22 +91,16 @@ public:
     Matchmaking::MatchmakingMenuView* MatchmakingMenuView() const { return _matchmakingMenuView.Get(); }
     Lobby::ProfileMenuView* ProfileMenuView() const { return _profileMenuView.Get(); }
     Lobby::SettingsMenuView* SettingsMenuView() const { return _settingsMenuView.Get(); }
-    Cards::CardsMenuView* CardsMenuView() const { return _cardsMenuView.Get(); }
-    FreeTV::FreeTvMenuView* FreeTvMenuView() const { return _freeTvMenuView.Get(); }
     Lobby::MenuBarUI* MenuBarUI() const { return _menuBarUI.Get(); }
     Lobby::ProfileBarUI* ProfileBarUI() const { return _profileBarUI.Get(); }
     Platform::SceneObject* MenuBarUIContainer() const { return _menuBarUIContainer.Get(); }
     Platform::SceneObject* ProfileBarUIContainer() const { return _profileBarUIContainer.Get(); }
     Platform::SceneObject* StoreBackgroundContainer() const { return _storeBackgroundContainer.Get(); }
-    // The store menu in the backdrop; nullptr without one.
-    Store::StoreView* StoreView() const { return _storeView.Get(); }
+    // The object placed for a part declared for the lobby; nullptr when none was placed.
+    Platform::SceneObject* PlacedObject(
+        const Tessaly::UI::ScreenPartRegistry::Declaration& declaration) const;
     Platform::Canvas* PopupScaleCanvas() const { return _popupScaleCanvas.Get(); }
     Platform::Canvas* TutorialScaleCanvas() const { return _tutorialScaleCanvas.Get(); }
-    Tutorial::TutorialArea* TutorialArea() const { return _tutorialArea.Get(); }
-    Tutorial::TutorialUIContainer* TutorialUIContainer() const { return _tutorialUIContainer.Get(); }
-    Tutorial::TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimController() const {
-        return _tutorialRewardPopupCurrencyAnimController.Get();
-    }
 
     // Activates or deactivates the backdrop behind the store.
     void SetStoreBackgroundState(bool active);
@@ -142,31 +120,28 @@ private:
     // keep their layout.
     void SetBarPositions();
     std::vector<Platform::Transform*> PopupContainers() const;
+    // Init or DeInit on the declared parts the view drives, of the tutorial layer then the popup layer.
+    void InitParts();
+    void DeInitParts();
     void OnProfileBarBtnConnectClicked(Core::KEventSender sender, const Core::KEventArgs& e);
 
     Platform::Weak<Lobby::HomeMenuView> _homeMenuView;
     Platform::Weak<Matchmaking::MatchmakingMenuView> _matchmakingMenuView;
     Platform::Weak<Lobby::ProfileMenuView> _profileMenuView;
     Platform::Weak<Lobby::SettingsMenuView> _settingsMenuView;
-    Platform::Weak<Cards::CardsMenuView> _cardsMenuView;
-    Platform::Weak<FreeTV::FreeTvMenuView> _freeTvMenuView;
     Platform::Weak<Application::Managers::PopupArea> _popupArea;
     std::vector<Platform::Weak<Platform::SceneObject>> _popupContainerList;
     Platform::Weak<::OverlayArea> _overlayArea;
     Platform::Weak<Platform::SceneObject> _menuBarUIContainer;
     Platform::Weak<Lobby::MenuBarUI> _menuBarUI;
-    Platform::Weak<Store::StoreView> _storeView;
     Platform::Weak<Platform::SceneObject> _profileBarUIContainer;
     Platform::Weak<Lobby::ProfileBarUI> _profileBarUI;
     Platform::Weak<Platform::Canvas> _popupScaleCanvas;
     Platform::Weak<Platform::Canvas> _tutorialScaleCanvas;
-    Platform::Weak<Tutorial::TutorialArea> _tutorialArea;
-    Platform::Weak<Tutorial::TutorialUIContainer> _tutorialUIContainer;
     std::vector<Platform::Weak<Platform::Canvas>> _canvasList;
     Platform::Weak<Platform::SceneObject> _storeBackgroundContainer;
     Platform::Subscriptions _subscriptions;
-    Platform::Weak<Tutorial::TutorialRewardPopupCurrencyAnimController>
-        _tutorialRewardPopupCurrencyAnimController;
+    std::vector<Tessaly::UI::ScreenPartRegistry::PlacedPart> _parts;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -1,5 +1,3 @@
-#include "cards/presentation/CardsMenuView.h"
-#include "freetv/presentation/FreeTvMenuView.h"
 #include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
@@ -14,10 +12,6 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "services/presentation/review/RatePopup.h"
-#include "store/presentation/StoreView.h"
-#include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
-#include "tutorial/presentation/lobby/TutorialRewardPopup.h"
-#include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 #include "ui/mvc/MvcFactory.h"
@@ -25,6 +19,7 @@
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/popups/PopupScene.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 // The lobby's root on one 1920 x 1080 canvas (origin at the screen's centre): the tabs, the
 // store's backdrop over them, the bars over both, then the popup layer and the tutorial layer,
@@ -37,9 +32,17 @@ namespace {
 using Platform::SceneObject;
 using Screen = UI::Controls::ScreenBuilder;
 using Palette = UI::Controls::ScreenPalette;
+using Parts = Tessaly::UI::ScreenPartRegistry;
+using Tessaly::UI::ScreenPlace;
 
 constexpr int TABS_CANVAS_ORDER = 0;
 constexpr float LOADING_FONT_SIZE = 64.0f;
+
+// Places the parts declared for `place` under `parent` and keeps them with the view's references.
+void PlaceParts(SceneObject& root, SceneObject& parent, ScreenPlace place, LobbyView::SceneReferences& r) {
+    for (Parts::PlacedPart& part : Parts::Declared().PlaceAll({root, parent}, place))
+        r.Parts.push_back(std::move(part));
+}
 
 // A bar's container, pivoted on the screen's top (`pivotY` 1) or bottom (0) edge.
 SceneObject& BarContainer(SceneObject& root, const char* name, float pivotY, LobbyView::SceneReferences& r) {
@@ -72,16 +75,14 @@ void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
     dim->Object().SetActive(false);
     r.PopupArea->SetImgOverlaySafeArea(dim);
 
-    SceneObject& container = Screen::Fill(popups, "PopupContainer");
+    SceneObject& container = Screen::Fill(popups, LobbyView::POPUP_CONTAINER);
     Tessaly::UI::PopupRegistry::Declared().PlaceAll(container, Tessaly::UI::PopupScene::Lobby);
     r.PopupContainers = {&container.GetTransform()};
     // The settings tab follows the rate popup's submit.
     if (r.SettingsMenuView)
         r.SettingsMenuView->SetRatePopup(Tessaly::UI::PopupRegistry::Placed<Review::RatePopup>(container));
-    // The tutorial reward's coins and gems fly over the popups to the top bar's counters.
-    r.TutorialRewardPopupCurrencyAnimController = Tutorial::TutorialRewardPopupCurrencyAnimController::Build(
-        root, popups, Tessaly::UI::PopupRegistry::Placed<Tutorial::TutorialRewardPopup>(container),
-        r.ProfileBarUI);
+    // Over the popups: the tutorial reward's coins and gems flying to the top bar's counters.
+    PlaceParts(root, popups, ScreenPlace::LobbyPopupLayer, r);
 
     // The loading overlay the overlay manager switches, over the popups.
     SceneObject& overlayArea = Screen::Fill(popups, "OverlayArea");
@@ -107,19 +108,16 @@ void BuildLobbyView(SceneObject& root) {
     if (r.MatchmakingMenuView) r.MatchmakingMenuView->Object().SetActive(false);
     r.SettingsMenuView = factory.PlaceView<SettingsMenuView>(root);
     if (r.SettingsMenuView) r.SettingsMenuView->Object().SetActive(false);
-    // Under the store's backdrop, which the card-burn screen's coin button opens over it.
-    r.CardsMenuView = factory.PlaceView<Cards::CardsMenuView>(root);
-    if (r.CardsMenuView) r.CardsMenuView->Object().SetActive(false);
-    r.FreeTvMenuView = factory.PlaceView<FreeTV::FreeTvMenuView>(root);
-    if (r.FreeTvMenuView) r.FreeTvMenuView->Object().SetActive(false);
+    // The other features' tabs (Cards, Free TV), hidden, under the store's backdrop, which the
+    // card-burn screen's coin button opens over the Cards tab.
+    PlaceParts(root, root, ScreenPlace::LobbyTabs, r);
 
     SceneObject& store = Screen::Fill(root, "StoreBackgroundContainer");
     Screen::Cover(store, {.name = "ImgStoreBackground", .color = Palette::NIGHT});
     store.SetActive(false);
     r.StoreBackgroundContainer = &store;
-    // Drawn only once the root controller shows it with the backdrop.
-    r.StoreView = factory.PlaceView<Store::StoreView>(store);
-    if (r.StoreView) r.StoreView->Object().SetActive(false);
+    // The store menu, hidden: drawn only once the root controller shows it with the backdrop.
+    PlaceParts(root, store, ScreenPlace::LobbyStoreBackdrop, r);
 
     SceneObject& menuBar = BarContainer(root, "MenuBarUIContainer", 0.0f, r);
     r.MenuBarUIContainer = &menuBar;
@@ -132,10 +130,8 @@ void BuildLobbyView(SceneObject& root) {
     r.TutorialScaleCanvas = Screen::Layer(root, {.name = "TutorialCanvas",
                                                  .sortingLayer = LobbyView::TUTORIAL_SORTING_LAYER,
                                                  .sortingOrder = LobbyView::TUTORIAL_CANVAS_ORDER});
-    SceneObject& tutorial = r.TutorialScaleCanvas->Object();
-    const Tutorial::TutorialOverlayLayout::Overlay overlay = Tutorial::TutorialOverlayLayout::Build(tutorial);
-    r.TutorialArea = overlay.Area;
-    r.TutorialUIContainer = overlay.UIContainer;
+    // The tutorial's overlay.
+    PlaceParts(root, r.TutorialScaleCanvas->Object(), ScreenPlace::LobbyTutorialLayer, r);
 
     root.AddBehaviour<LobbyView>()->SetSceneReferences(r);
 }

@@ -4,6 +4,7 @@
 #include "app/Need.h"
 #include "framework/core/KExtensions.h"
 #include "passes/application/SeasonPassManager.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Store {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr const char* OWNER = "StoreController";
 
 }  // namespace
+
+TESSALY_SCREEN_MENU(StoreController, LobbyStoreBackdrop, 0);
 
 void StoreController::OnAddEvents() {
     _subscriptions.Clear();

@@ -8,6 +8,7 @@
 #include "matchmaking/presentation/gameend/GameEndView.h"
 #include "store/presentation/StoreController.h"
 #include "store/presentation/StoreView.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Store {
 
@@ -28,7 +29,8 @@ void StoreHelper::StoreMenuSnapRequestedFromLobbyScene(StoreProductType type) {
     const Lobby::LobbyController* lobby = Lobby::LobbyController::Instance();
     if (lobby == nullptr || !lobby->Model()) return;
     const Lobby::LobbyView* root = lobby->View();
-    StoreView* store = root != nullptr ? root->StoreView() : nullptr;
+    const Platform::SceneObject* backdrop = root != nullptr ? root->StoreBackgroundContainer() : nullptr;
+    StoreView* store = backdrop != nullptr ? UI::ScreenPartRegistry::Placed<StoreView>(*backdrop) : nullptr;
     // Only the store that is open scrolls.
     if (store != nullptr && store->Visible()) store->SnapToScreenUI(type);
 }

@@ -16,7 +16,6 @@
 
 #include "TutorialManagerTestSupport.h"
 #include "app/ServiceContainer.h"
-#include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/CurrencyManager.h"
@@ -42,7 +41,9 @@
 #include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Testing {
 namespace {
@@ -136,7 +137,10 @@ protected:
                                                                GrantVirtualCurrencyRequestEventArgs(ticket));
     }
     Data::SceneTutorialRewardData& SceneReward() {
-        return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->SceneTutorialRewardData;
+        return *App::RepositoryContainer::Instance()
+                    .Get<App::RepositorySlot::Tutorial>()
+                    ->DataCollection()
+                    ->SceneTutorialRewardData;
     }
 
     Application::Managers::TutorialManager* tutorial = nullptr;
@@ -359,7 +363,7 @@ class TutorialRewardFlightLobbyTest : public Lobby::Testing::LobbySceneFixture {
 TEST_F(TutorialRewardFlightLobbyTest, HidingAndShowingTheLobbyLeavesOneSubscription) {
     LoadLobby();
     Lobby::LobbyView& view = View();
-    Flight* controller = view.TutorialRewardPopupCurrencyAnimController();
+    Flight* controller = UI::ScreenPartRegistry::Placed<Flight>(view.Object());
     ASSERT_NE(controller, nullptr);
     SceneObject* container = SceneObject::Find("LobbyView/PopupCanvas/PopupContainer");
     ASSERT_NE(container, nullptr);

@@ -40,6 +40,7 @@
 #include "platform/widgets/Slider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -83,7 +84,9 @@ protected:
         Tap(Cards().BtnConfig());
     }
 
-    static Cards::CardsMenuView& Cards() { return *View().CardsMenuView(); }
+    static Cards::CardsMenuView& Cards() {
+        return *UI::ScreenPartRegistry::Placed<Cards::CardsMenuView>(View().Object());
+    }
     static CardConfigMenuView& Editor() { return *Cards().CardConfigMenuView(); }
     static CardConfigMenuInfoUI& Info() { return *Editor().References().CardConfigMenuInfoUI; }
     static bool EditorShown() { return Editor().Visible() && Editor().Object().ActiveInHierarchy(); }

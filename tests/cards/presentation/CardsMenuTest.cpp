@@ -43,6 +43,7 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -98,7 +99,9 @@ protected:
         ASSERT_NE(entry, nullptr);
         entry->DidUnlockAnimationPlay = played;
     }
-    static Cards::CardsMenuView& Cards() { return *View().CardsMenuView(); }
+    static Cards::CardsMenuView& Cards() {
+        return *UI::ScreenPartRegistry::Placed<Cards::CardsMenuView>(View().Object());
+    }
     static Cards::CardFeatureButtonViewBase::SceneReferences CardsButton(bool burn) {
         return burn ? Cards().CardBurnButtonView()->References()
                     : Cards().DezaZevorButtonView()->References();

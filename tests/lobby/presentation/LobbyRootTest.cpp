@@ -29,6 +29,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/NoAdsManager.h"
 #include "ui/controls/KScrollRect.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -88,7 +89,9 @@ TEST_F(LobbyRootTest, EachTabValueShowsOnlyItsOwnTab) {
         EXPECT_EQ(MatchmakingShown(), c.matchmaking);
         EXPECT_EQ(View().ProfileMenuView()->Object().ActiveSelf(), c.menu == LobbyMenu::Profile);
         EXPECT_EQ(View().SettingsMenuView()->Object().ActiveSelf(), c.menu == LobbyMenu::Settings);
-        EXPECT_EQ(View().CardsMenuView()->Object().ActiveSelf(), c.menu == LobbyMenu::Cards);
+        EXPECT_EQ(
+            UI::ScreenPartRegistry::Placed<Cards::CardsMenuView>(View().Object())->Object().ActiveSelf(),
+            c.menu == LobbyMenu::Cards);
         if (c.step != nullptr) {
             EXPECT_EQ(Skipped("LobbyController", c.step, c.missing), 1);
         }

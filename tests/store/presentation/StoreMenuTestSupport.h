@@ -26,6 +26,7 @@
 #include "ui/popups/CapturePopup.h"
 #include "ui/popups/KPopupAnimEventHandler.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Store::Testing {
 
@@ -124,7 +125,9 @@ protected:
         Lobby().ShowStore();
         engine.Tick(FRAME);
     }
-    static StoreView* Store() { return View().StoreView(); }
+    static StoreView* Store() {
+        return UI::ScreenPartRegistry::Placed<StoreView>(*View().StoreBackgroundContainer());
+    }
     static Platform::SceneObject* At(const std::string& path) {
         return Platform::SceneObject::Find(std::string(ROW) + "/" + path);
     }

@@ -5,10 +5,15 @@
 #include "framework/core/KMissing.h"
 #include "platform/scene/SceneObject.h"
 #include "tutorial/application/TutorialManager.h"
+#include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 
 using Application::Managers::TutorialManager;
+
+TESSALY_SCREEN_PART(TutorialArea, LobbyTutorialLayer, 0, &TutorialOverlayLayout::PlaceArea);
+TESSALY_SCREEN_PART(TutorialArea, GameTutorialLayer, 0, &TutorialOverlayLayout::PlaceArea);
 
 void TutorialArea::SetSceneReferences(Platform::SceneObject* goClickBlocker) {
     _goClickBlocker = Platform::Weak<Platform::SceneObject>(goClickBlocker);

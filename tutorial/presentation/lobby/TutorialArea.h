@@ -4,6 +4,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
+#include "ui/screens/IScreenPart.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -19,12 +20,13 @@ namespace Tessaly::Swishvale::Tutorial {
 
 // The tap blocker of the lobby tutorial: while a part runs it lies over the whole screen,
 // under the tutorial button, so the player can only press what the step points at. The
-// scene's root view calls Init when it is shown and DeInit when it is hidden.
-class TutorialArea : public Platform::Behaviour {
+// scene's root view calls Init when it is shown and DeInit when it is hidden. The lobby and
+// the match place it first on their tutorial canvas.
+class TutorialArea : public Platform::Behaviour, public UI::IScreenPart {
 public:
     // Hides the blocker and follows the tutorial manager's part events.
-    void Init();
-    void DeInit();
+    void Init() override;
+    void DeInit() override;
     void ActivateTutorialArea();
     void DeactivateTutorialArea();
 

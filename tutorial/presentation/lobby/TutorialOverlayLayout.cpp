@@ -13,6 +13,7 @@
 #include "ui/controls/InverseMaskUI.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/screens/ScreenPlace.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
@@ -134,6 +135,14 @@ TutorialOverlayLayout::Overlay TutorialOverlayLayout::Build(SceneObject& canvas)
     overlay.Area = BuildArea(canvas);
     overlay.UIContainer = BuildUIContainer(canvas);
     return overlay;
+}
+
+TutorialArea* TutorialOverlayLayout::PlaceArea(const UI::ScreenSite& site) {
+    return BuildArea(site.Parent);
+}
+
+TutorialUIContainer* TutorialOverlayLayout::PlaceUIContainer(const UI::ScreenSite& site) {
+    return BuildUIContainer(site.Parent);
 }
 
 }  // namespace Tessaly::Swishvale::Tutorial

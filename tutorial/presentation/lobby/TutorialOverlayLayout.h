@@ -4,6 +4,10 @@ namespace Tessaly::Platform {
 class SceneObject;
 }
 
+namespace Tessaly::UI {
+struct ScreenSite;
+}
+
 namespace Tessaly::Swishvale::Tutorial {
 
 class TutorialArea;
@@ -29,6 +33,9 @@ public:
     static constexpr const char* BTN_TUTORIAL = "BtnTutorial";
 
     static Overlay Build(Platform::SceneObject& canvas);
+    // Each of the two on the site's canvas, as a scene's template places them.
+    static TutorialArea* PlaceArea(const UI::ScreenSite& site);
+    static TutorialUIContainer* PlaceUIContainer(const UI::ScreenSite& site);
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

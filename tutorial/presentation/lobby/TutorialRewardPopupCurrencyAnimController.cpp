@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/profilebar/CoinBarUI.h"
 #include "lobby/presentation/profilebar/GemBarUI.h"
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
@@ -11,6 +12,8 @@
 #include "platform/widgets/Image.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopup.h"
 #include "ui/controls/ScreenBuilder.h"
+#include "ui/popups/PopupRegistry.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
@@ -43,6 +46,9 @@ std::vector<Platform::Weak<SceneObject>> WeakList(const std::vector<SceneObject*
 }
 
 }  // namespace
+
+TESSALY_SCREEN_PART(TutorialRewardPopupCurrencyAnimController, LobbyPopupLayer, 0,
+                    &TutorialRewardPopupCurrencyAnimController::Place);
 
 void TutorialRewardPopupCurrencyAnimController::SetSceneReferences(const SceneReferences& r) {
     _tutorialRewardPopup = r.Popup;
@@ -84,6 +90,14 @@ TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimContro
     auto* controller = root.AddBehaviour<TutorialRewardPopupCurrencyAnimController>();
     controller->SetSceneReferences(r);
     return controller;
+}
+
+TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimController::Place(
+    const UI::ScreenSite& site) {
+    const SceneObject* popups = site.Parent.FindChild(Lobby::LobbyView::POPUP_CONTAINER);
+    return Build(site.Root, site.Parent,
+                 popups != nullptr ? UI::PopupRegistry::Placed<TutorialRewardPopup>(*popups) : nullptr,
+                 site.Root.GetInChildren<Lobby::ProfileBarUI>(true));
 }
 
 void TutorialRewardPopupCurrencyAnimController::Init() {

@@ -8,12 +8,16 @@
 #include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
+#include "ui/screens/IScreenPart.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
 }
 namespace Tessaly::Swishvale::Lobby {
 class ProfileBarUI;
+}
+namespace Tessaly::UI {
+struct ScreenSite;
 }
 
 namespace Tessaly::Swishvale::Tutorial {
@@ -26,7 +30,7 @@ class TutorialRewardPopup;
 // random 0.7 to 1.5, then the images leave 0.1 s apart and fly 0.6 s each to the counter
 // (a random ±0.2 world units up or down); each arrival bounces the counter. The lobby view
 // calls Init when it shows and DeInit when it hides. It keeps no state between claims.
-class TutorialRewardPopupCurrencyAnimController : public Platform::Behaviour {
+class TutorialRewardPopupCurrencyAnimController : public Platform::Behaviour, public UI::IScreenPart {
 public:
     static constexpr float SCATTER_DELAY = 0.4f;
     static constexpr float SCATTER_DURATION = 0.5f;
@@ -57,9 +61,14 @@ public:
                                                             TutorialRewardPopup* popup,
                                                             Lobby::ProfileBarUI* bar);
 
+    // Builds it as the lobby's template places it: on the screen's root, its images on the
+    // site's popup layer, from the reward popup placed in that layer's popup container to the
+    // lobby's top bar.
+    static TutorialRewardPopupCurrencyAnimController* Place(const UI::ScreenSite& site);
+
     // Listens to the popup's claim (once, however often it is called); DeInit stops.
-    void Init();
-    void DeInit();
+    void Init() override;
+    void DeInit() override;
 
     // Starts every coin's and gem's flight.
     void OnClaimButtonClicked(Core::KEventSender sender, const Core::KEventArgs& e);

@@ -4,6 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
+#include "app/TutorialHelper.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -16,11 +17,12 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
-#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/presentation/lobby/TutorialInfoView.h"
+#include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "ui/controls/InverseMaskUI.h"
 #include "ui/controls/KButton.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
@@ -67,6 +69,9 @@ void PlaceAt(RectTransform& rect, Vec2 local) {
 }
 
 }  // namespace
+
+TESSALY_SCREEN_PART(TutorialUIContainer, LobbyTutorialLayer, 1, &TutorialOverlayLayout::PlaceUIContainer);
+TESSALY_SCREEN_PART(TutorialUIContainer, GameTutorialLayer, 1, &TutorialOverlayLayout::PlaceUIContainer);
 
 void TutorialUIContainer::SetSceneReferences(const SceneReferences& r) {
     _btnTutorial = Platform::Weak<Platform::Button>(r.BtnTutorial);

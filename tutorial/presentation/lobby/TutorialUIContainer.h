@@ -8,6 +8,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
+#include "ui/screens/IScreenPart.h"
 
 namespace Tessaly::Platform {
 class Button;
@@ -46,7 +47,8 @@ class TutorialInfoView;
 // over the target (its tap clicks the target itself, so the blocker can cover the target), an
 // arrow on Box steps and a dimming that darkens all but a window closing in on the target.
 // It follows the tutorial manager's part and step events between Init and DeInit, which the
-// scene's root view calls when it is shown and hidden.
+// scene's root view calls when it is shown and hidden. The lobby and the match place it on
+// their tutorial canvas over the tap blocker.
 //
 // Targets are found by name among the active objects of the loaded scenes; a target may lie
 // on another canvas (a popup, a menu, the match-end screen), so its on-screen rectangle is
@@ -55,15 +57,15 @@ class TutorialInfoView;
 // back on their targets every frame: in the late hook, for what moved before it, and again at
 // the end of the frame, after later late hooks (a scroll view's spring) and the drawing's
 // layout, so the next frame's taps meet the button exactly where the control is.
-class TutorialUIContainer : public Platform::Behaviour {
+class TutorialUIContainer : public Platform::Behaviour, public UI::IScreenPart {
 public:
     // The window's resting size, in the tutorial canvas's units: far wider than the screen,
     // so nothing is dimmed until it closes in.
     static constexpr Platform::Vec2 DIM_RESTING_SIZE{7650.0f, 4290.0f};
     static constexpr float DIM_DURATION = 0.5f;
 
-    void Init();
-    void DeInit();
+    void Init() override;
+    void DeInit() override;
     // Hides the tutorial button and the arrow, then ResetDim.
     void DeactivateTutorialUI();
     // Hides the dimming and puts the window back at the centre at its resting size.
