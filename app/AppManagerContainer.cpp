@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppStateManager.h"
+#include "app/ITaskReports.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardBurnManager.h"
@@ -192,5 +193,7 @@ template Application::Managers::IPurchases*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Purchase, Application::Managers::IPurchases>();
 template Application::Managers::IBoxOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
+template Application::Managers::ITaskReports*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Tasks, Application::Managers::ITaskReports>();
 
 }  // namespace Tessaly::Swishvale::App
