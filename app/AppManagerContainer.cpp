@@ -20,6 +20,7 @@
 #include "framework/core/KSceneSingleton.h"
 #include "freetv/application/DailyRewardsManager.h"
 #include "freetv/application/FreeTVRewardManager.h"
+#include "game/application/IDailyPassMatchSnapshot.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
@@ -195,5 +196,7 @@ template Application::Managers::IBoxOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
 template Application::Managers::ITaskReports*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Tasks, Application::Managers::ITaskReports>();
+template Application::Managers::IDailyPassMatchSnapshot* SlotContainer<AppManagerSlot>::As<
+    AppManagerSlot::DailyPass, Application::Managers::IDailyPassMatchSnapshot>();
 
 }  // namespace Tessaly::Swishvale::App
