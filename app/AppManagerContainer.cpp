@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppStateManager.h"
+#include "app/ITaskReports.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardBurnManager.h"
@@ -19,6 +20,7 @@
 #include "framework/core/KSceneSingleton.h"
 #include "freetv/application/DailyRewardsManager.h"
 #include "freetv/application/FreeTVRewardManager.h"
+#include "game/application/IDailyPassMatchSnapshot.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
@@ -192,5 +194,9 @@ template Application::Managers::IPurchases*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Purchase, Application::Managers::IPurchases>();
 template Application::Managers::IBoxOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
+template Application::Managers::ITaskReports*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Tasks, Application::Managers::ITaskReports>();
+template Application::Managers::IDailyPassMatchSnapshot* SlotContainer<AppManagerSlot>::As<
+    AppManagerSlot::DailyPass, Application::Managers::IDailyPassMatchSnapshot>();
 
 }  // namespace Tessaly::Swishvale::App

@@ -11,7 +11,7 @@
 #include "FreshInstall.h"
 #include "LobbyLaunch.h"
 #include "app/AppManagerContainer.h"
-#include "passes/application/TaskProgress.h"
+#include "common/TaskProgress.h"
 #include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"

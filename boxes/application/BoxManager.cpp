@@ -10,6 +10,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
@@ -33,13 +34,12 @@
 #include "boxes/application/data/BoxNameParse.h"
 #include "boxes/application/data/FreeBoxOpenOneMorePopupData.h"
 #include "common/CardConfigData.h"
+#include "common/TaskProgress.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "platform/storage/SettingsStore.h"
@@ -715,7 +715,7 @@ void BoxManager::RefreshCurrencyBars(const char* step) {
 }
 
 void BoxManager::ReportGemOpenTasks(const char* step, const std::string& boxId) {
-    auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, step);
+    auto* tasks = App::NeedAs<App::AppManagerSlot::Tasks, ITaskReports>(OWNER, step);
     if (tasks == nullptr) return;
     tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenBoxWithGem, 1));
     tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenTimedBoxWithGem, 1));
@@ -1149,7 +1149,7 @@ void BoxManager::OpenFreeBox(bool isCalledFromOpenOneMore) {
                                         std::make_shared<Data::FreeBoxOpenOneMorePopupData>(), true),
                                     false);
     }
-    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "OpenFreeBox"))
+    if (auto* tasks = App::NeedAs<App::AppManagerSlot::Tasks, ITaskReports>(OWNER, "OpenFreeBox"))
         tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenFreeBox, 1));
     GiveBoxRewards(rewards, content);
 }

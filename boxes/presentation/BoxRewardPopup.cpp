@@ -6,14 +6,14 @@
 
 #include "app/AppManagerSlot.h"
 #include "app/Feedback.h"
+#include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "boxes/presentation/BoxRewardItemUI.h"
 #include "boxes/presentation/BoxRewardPopupAnimationSFX.h"
+#include "common/TaskProgress.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -98,7 +98,8 @@ void BoxRewardPopup::OnShow() {
     _index = 0;
     // Every box of the popup counts as opened for the tasks as soon as it shows.
     for (int i = 0; i < EntryCount(); ++i)
-        if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "OnShow"))
+        if (auto* tasks =
+                App::NeedAs<App::AppManagerSlot::Tasks, Application::Managers::ITaskReports>(OWNER, "OnShow"))
             tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenBox, 1));
     Init();
     AddEvents();

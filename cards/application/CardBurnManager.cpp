@@ -4,18 +4,18 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "cards/application/CardManager.h"
+#include "common/TaskProgress.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/playfab/BackendError.h"
 #include "services/analytics/AnalyticService.h"
@@ -260,7 +260,7 @@ void CardBurnManager::OnRequestSuccess_ProcessCardBurn(const Response& reply) {
         for (const CardBurnItemData& entry : burnt)
             if (entry.CardCount > 0) cards->RemoveCardFromPlayer(entry.CardId, entry.CardCount);
 
-    if (TasksManager* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, STEP))
+    if (ITaskReports* tasks = App::NeedAs<App::AppManagerSlot::Tasks, ITaskReports>(OWNER, STEP))
         tasks->IncreaseTaskProgress(
             Data::TaskProgress(Data::TaskSubType::CardBurn, counts.Common + counts.Rare + counts.Epic));
 

@@ -6,17 +6,17 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
 #include "characters/application/CharacterManager.h"
+#include "common/TaskProgress.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/numeric/Saturating.h"
@@ -110,7 +110,7 @@ void CardManager::AddCardToPlayer(CardId cardId, int amount) {
         return;
     }
     Platform::Saturating::Increase(stack->Count, amount);
-    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>("CardManager", "AddCardToPlayer"))
+    if (auto* tasks = App::NeedAs<App::AppManagerSlot::Tasks, ITaskReports>("CardManager", "AddCardToPlayer"))
         tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::EarnPowerUpCard, amount));
     SaveCards();
     if (StatsManager* stats = App::Need<App::AppManagerSlot::Stats>("CardManager", "AddCardToPlayer"))

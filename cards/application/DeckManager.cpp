@@ -4,14 +4,14 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
+#include "common/TaskProgress.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
 #include "matchmaking/application/managers/OpponentManager.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
@@ -78,7 +78,7 @@ void DeckManager::AddCard(UserType userType, const CardData& cardData) {
         cards->RemoveCardFromPlayer(cardData.CardId, 1);
 
     // The plain report, then the card's own.
-    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>("DeckManager", "AddCard")) {
+    if (auto* tasks = App::NeedAs<App::AppManagerSlot::Tasks, ITaskReports>("DeckManager", "AddCard")) {
         tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::UsePowerUpCard, 1));
         auto specific = Data::TaskProgress<Data::IncreaseSpecificUsePowerUpCardTaskProgressData>(
             Data::TaskSubType::UseSpecificPowerUpCard, 1);

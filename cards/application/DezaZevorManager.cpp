@@ -8,6 +8,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "backend/commands/PlayFabCommandManager.h"
@@ -15,6 +16,7 @@
 #include "cards/application/data/DezaZevorDataRepository.h"
 #include "cards/application/data/DezaZevorFoulPopupData.h"
 #include "cards/application/data/DezaZevorYouWonPopupData.h"
+#include "common/IncreaseTaskProgressData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KMono.h"
@@ -25,8 +27,6 @@
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/StatsManager.h"
-#include "passes/application/IncreaseTaskProgressData.h"
-#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
@@ -256,7 +256,7 @@ void DezaZevorManager::StartGame() {
     _activeDezaZevorGameplayData = Data::DezaZevorGameplayData{};
     ++_runNumber;
     CallInRun("StartRound", &DezaZevorManager::StartRound, START_ROUND_DELAY);
-    if (TasksManager* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "StartGame")) {
+    if (ITaskReports* tasks = App::NeedAs<App::AppManagerSlot::Tasks, ITaskReports>(OWNER, "StartGame")) {
         Data::IncreasePlayFeatureTaskProgressData report;
         report.TaskSubType = Data::TaskSubType::PlayFeature;
         report.Value = 1;

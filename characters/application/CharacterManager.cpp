@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/ITaskReports.h"
 #include "app/LoadingView.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
@@ -23,6 +24,7 @@
 #include "characters/application/data/CharacterDataRepository.h"
 #include "characters/presentation/DefaultCharacterInfoPopupData.h"
 #include "characters/presentation/PremiumCharacterInfoPopupData.h"
+#include "common/TaskProgress.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
@@ -30,8 +32,6 @@
 #include "lobby/application/LobbyMenu.h"
 #include "lobby/application/StatsManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "services/analytics/AnalyticService.h"
@@ -736,7 +736,7 @@ template <typename TResponseData>
 void CharacterManager::ApplyLevelUp(const TResponseData& data, const char* step) {
     ApplyUserData(data.UserData, step);
     ApplyBalances(data.VirtualCurrency, step);
-    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, step))
+    if (auto* tasks = App::NeedAs<App::AppManagerSlot::Tasks, ITaskReports>(OWNER, step))
         tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::UpgradeCharacter, 1));
 
     const Data::CharacterData* record = GetCharacterData(data.CharacterId);

@@ -10,6 +10,7 @@
 #include "common/CardConfigData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "game/application/IDailyPassMatchSnapshot.h"
 #include "lobby/application/ClaimGrant.h"
 #include "passes/application/DailyPassCachedData.h"
 #include "passes/application/data/DailyPassAnimationDataRepository.h"
@@ -30,7 +31,8 @@ struct LevelIncreasedEventArgs;
 // gems through the reward manager's currency grant, boxes rolled here. Cards, boxes and the
 // claimed flags hold only once the claim's own grant (by ticket) succeeded; a failed grant
 // un-marks its tiers. One claim at a time: another while one waits is refused. Main thread only.
-class DailyPassManager : public Core::Managers::KManager {
+// A match takes and clears its tier snapshot through IDailyPassMatchSnapshot.
+class DailyPassManager : public Core::Managers::KManager, public IDailyPassMatchSnapshot {
 public:
     // A clock tick found a state boundary passed and the passes were initialised again.
     Core::KEventHandler<> OnDailyPassUpdatedEvent;
@@ -97,10 +99,10 @@ public:
     // A finished match: 1 to World Tour, the used cards to Casino Royale, for Active passes.
     void DistributeGameData(int usedCardCount);
     void IncreaseDailyPassProgress(Data::DailyPassType type, int value);
-    void CacheTierUserDataBeforeTheMatch();
-    void CacheTierConfigDataBeforeTheMatch();
-    void ClearCacheTierUserDataBeforeTheMatch();
-    void ClearCacheTierConfigDataBeforeTheMatch();
+    void CacheTierUserDataBeforeTheMatch() override;
+    void CacheTierConfigDataBeforeTheMatch() override;
+    void ClearCacheTierUserDataBeforeTheMatch() override;
+    void ClearCacheTierConfigDataBeforeTheMatch() override;
     // One completed, unclaimed tier; refused (logged) while a claim waits or for any other tier.
     void ClaimReward(Data::DailyPassType type, int tierId);
     // Every completed, unclaimed tier of every Active pass up to its first incomplete tier.

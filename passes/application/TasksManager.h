@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ITaskReports.h"
 #include "backend/commands/PFCommandParameters.h"
 #include "boxes/application/calculators/BoxRewardContent.h"
 #include "common/CardConfigData.h"
@@ -24,11 +25,12 @@ struct IRewardConfig;
 namespace Tessaly::Swishvale::Application::Managers {
 
 // The one entry through which the game advances tasks and pays them out; `Tasks` of the app
-// manager container. Every feature hands its progress reports to IncreaseTaskProgress; the
-// missions popup claims rewards, which go out as one currency grant of the reward manager.
+// manager container. Every feature hands its progress reports to IncreaseTaskProgress (those
+// below the passes as ITaskReports); the missions popup claims rewards, which go out as one
+// currency grant of the reward manager.
 // The manager acts only on the outcome of its own grant (by ticket) and holds one claim at a
 // time: a second claim while one waits is refused at once. Main thread only.
-class TasksManager : public Core::Managers::KManager {
+class TasksManager : public Core::Managers::KManager, public ITaskReports {
 public:
     Core::KEventHandler<TaskRewardClaimSucceededEventArgs> OnTaskRewardClaimSucceededEvent;
     Core::KEventHandler<TaskRewardClaimFailedEventArgs> OnTaskRewardClaimFailedEvent;
@@ -41,7 +43,7 @@ public:
     ~TasksManager() override;
 
     // Hands the report to every module; raises OnTaskProgressIncreasedEvent, also when nothing moved.
-    void IncreaseTaskProgress(const Data::IIncreaseTaskProgressData& report);
+    void IncreaseTaskProgress(const Data::IIncreaseTaskProgressData& report) override;
     void ClaimTaskRewards(const Data::TaskClaimRewardData& claim);
     void ClaimBigReward(Data::TaskType taskType);
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "passes/application/TaskProgress.h"
+#include "common/TaskProgress.h"
 #include "passes/application/modules/MissionModule.h"
 #include "passes/data/TasksDataTestSupport.h"
 #include "platform/json/Json.h"

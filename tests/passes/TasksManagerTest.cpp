@@ -9,7 +9,7 @@
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/manager/BoxManagerTestSupport.h"
-#include "passes/application/IncreaseTaskProgressData.h"
+#include "common/IncreaseTaskProgressData.h"
 #include "passes/application/TasksManager.h"
 #include "passes/application/data/TasksDataRepository.h"
 #include "platform/json/Json.h"

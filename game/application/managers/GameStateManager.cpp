@@ -12,12 +12,12 @@
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/GameManagerContainer.h"
+#include "game/application/IDailyPassMatchSnapshot.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/data/MatchmakingConfigDataRepository.h"
-#include "passes/application/DailyPassManager.h"
 #include "platform/time/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "services/infrastructure/AudioService.h"
@@ -28,6 +28,7 @@ namespace Tessaly::Swishvale::Game {
 namespace {
 
 using App::Config;
+using Application::Managers::IDailyPassMatchSnapshot;
 using Extensions::KExtensions;
 using Services::Timer::KTimer;
 
@@ -88,7 +89,8 @@ void GameStateManager::Init() {
     InitTimer();
     _state = GameState::Starting;
     // The post-match popup animates the daily passes' progress from this snapshot.
-    if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>("GameStateManager", "Init")) {
+    if (auto* passes = App::NeedAs<App::AppManagerSlot::DailyPass, IDailyPassMatchSnapshot>(
+            "GameStateManager", "Init")) {
         passes->CacheTierUserDataBeforeTheMatch();
         passes->CacheTierConfigDataBeforeTheMatch();
     }
@@ -115,7 +117,8 @@ void GameStateManager::OnEnd() {
     KillTimeTweens();
     Platform::Time::SetTimeScale(Config::DEFAULT_TIME_SCALE);
     Platform::Time::SetFixedDeltaTime(Config::DEFAULT_FIXED_DELTA_TIME);
-    if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>("GameStateManager", "OnEnd")) {
+    if (auto* passes = App::NeedAs<App::AppManagerSlot::DailyPass, IDailyPassMatchSnapshot>(
+            "GameStateManager", "OnEnd")) {
         passes->ClearCacheTierUserDataBeforeTheMatch();
         passes->ClearCacheTierConfigDataBeforeTheMatch();
     }

@@ -7,9 +7,11 @@
 #include "app/AppStateManager.h"
 #include "app/Config.h"
 #include "app/ConfigRepositorySlot.h"
+#include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
+#include "common/TaskProgress.h"
 #include "events/application/LeaderboardManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
@@ -30,8 +32,6 @@
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Transform.h"
@@ -422,7 +422,8 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
         App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
         if (appState != nullptr && appState->CurrentGameplayModeConfigData() &&
             appState->CurrentGameplayModeConfigData()->MatchType == Common::MatchType::NormalMode)
-            if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "FinishTurn")) {
+            if (auto* tasks = App::NeedAs<App::AppManagerSlot::Tasks, Application::Managers::ITaskReports>(
+                    OWNER, "FinishTurn")) {
                 const auto statistics = Application::Helpers::MatchmakingHelper::
                     GetCurrentMatchLeaderboardStatisticsConfigListForTasks();
                 for (const Data::CourtLeaderboardStatisticsConfig& statistic :

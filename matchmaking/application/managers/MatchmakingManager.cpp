@@ -3,10 +3,12 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositorySlot.h"
+#include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
 #include "characters/application/CharacterManager.h"
+#include "common/TaskProgress.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
@@ -15,8 +17,6 @@
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "services/analytics/AnalyticService.h"
@@ -122,7 +122,7 @@ void MatchmakingManager::DistributeGameData(MatchType matchType, const Data::Gam
             break;
     }
     // 8. Match, score, clean-shot, shot-type and win reports, also those of 0.
-    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "IncreaseTaskProgress")) {
+    if (auto* tasks = App::NeedAs<App::AppManagerSlot::Tasks, ITaskReports>(OWNER, "IncreaseTaskProgress")) {
         using Data::TaskProgress;
         using Data::TaskSubType;
         tasks->IncreaseTaskProgress(TaskProgress(TaskSubType::PlayMatch, 1));

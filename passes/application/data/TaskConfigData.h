@@ -8,6 +8,7 @@
 #include "common/CardId.h"
 #include "common/FreeTVRewardType.h"
 #include "common/LeaderboardType.h"
+#include "common/TaskSubType.h"
 #include "framework/data/KJsonSerializerSettings.h"
 #include "lobby/application/data/RewardConfigData.h"
 #include "platform/json/EnumNames.h"
@@ -27,42 +28,6 @@ TESSALY_ENUM_NAMES(TaskEngagementType, Engagement, Monetization, Premium)
 
 enum class TaskDurationType : int { Daily = 0, Weekly = 1, Monthly = 2, Yearly = 3, Permanent = 4 };
 TESSALY_ENUM_NAMES(TaskDurationType, Daily, Weekly, Monthly, Yearly, Permanent)
-
-enum class FeatureName : int { Tournament = 0, DezaZevor = 1 };
-TESSALY_ENUM_NAMES(FeatureName, Tournament, DezaZevor)
-
-// What a task counts.
-enum class TaskSubType : int {
-    ScorePoint = 0,
-    PlayMatch = 1,
-    WinMatch = 2,
-    EarnPowerUpCard = 3,
-    UsePowerUpCard = 4,
-    CardBurn = 5,
-    UpgradeCharacter = 6,
-    MakeCleanShot = 7,
-    WinMatchOnCourt = 8,
-    WinMatchWithScoreDifference = 9,
-    UseSpecificPowerUpCard = 10,
-    MakeSpecificShot = 11,
-    EarnStats = 12,
-    PlayFeature = 13,
-    StorePurchase = 14,
-    OpenBox = 15,
-    OpenBoxWithGem = 16,
-    OpenTimedBoxWithGem = 17,
-    OpenStoreBoxWithGem = 18,
-    OpenFreeBox = 19,
-    GetFreeTVReward = 20,
-    GetSpecificFreeTVReward = 21,
-    OpenSpecificTimedBoxWithGem = 22,
-    OpenSpecificStoreBoxWithGem = 23
-};
-TESSALY_ENUM_NAMES(TaskSubType, ScorePoint, PlayMatch, WinMatch, EarnPowerUpCard, UsePowerUpCard, CardBurn,
-                   UpgradeCharacter, MakeCleanShot, WinMatchOnCourt, WinMatchWithScoreDifference,
-                   UseSpecificPowerUpCard, MakeSpecificShot, EarnStats, PlayFeature, StorePurchase, OpenBox,
-                   OpenBoxWithGem, OpenTimedBoxWithGem, OpenStoreBoxWithGem, OpenFreeBox, GetFreeTVReward,
-                   GetSpecificFreeTVReward, OpenSpecificTimedBoxWithGem, OpenSpecificStoreBoxWithGem)
 
 // The configuration of one task; the ten kinds with a filter add it in a class of their own.
 struct TaskConfigData {

@@ -9,7 +9,7 @@
 #include "app/RepositoryContainer.h"
 #include "app/RepositorySlot.h"
 #include "app/timing/DurationManager.h"
-#include "passes/application/IncreaseTaskProgressData.h"
+#include "common/IncreaseTaskProgressData.h"
 #include "passes/application/data/TasksConfigDataRepository.h"
 #include "passes/application/data/TasksDataRepository.h"
 #include "passes/application/processors/TaskProcessorFactory.h"

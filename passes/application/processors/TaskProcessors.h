@@ -1,6 +1,6 @@
 #pragma once
 
-#include "passes/application/IncreaseTaskProgressData.h"
+#include "common/IncreaseTaskProgressData.h"
 #include "passes/application/data/TasksDataRepository.h"
 #include "passes/application/processors/TaskProcessor.h"
 

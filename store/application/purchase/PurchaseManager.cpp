@@ -8,6 +8,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateDataRepository.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/ITaskReports.h"
 #include "app/LoadingView.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
@@ -21,6 +22,7 @@
 #include "characters/application/CharacterManager.h"
 #include "characters/presentation/CharacterCustomizePopup.h"
 #include "common/CardConfigData.h"
+#include "common/TaskProgress.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/store/KStoreServiceModulePurchase.h"
@@ -32,8 +34,6 @@
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "passes/application/SeasonPassManager.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
 #include "services/analytics/AnalyticService.h"
@@ -78,7 +78,7 @@ void HideAllPopups(const char* step) {
 // The store-purchase task report of a section's product kind.
 void ReportStorePurchase(const std::string& productKind) {
     Log::Info("[{0}] - StorePurchase: {1}", OWNER, productKind);
-    auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "StorePurchase");
+    auto* tasks = App::NeedAs<App::AppManagerSlot::Tasks, ITaskReports>(OWNER, "StorePurchase");
     if (tasks == nullptr) return;
     auto report =
         Data::TaskProgress<Data::IncreaseStorePurchaseTaskProgressData>(Data::TaskSubType::StorePurchase, 1);
@@ -337,7 +337,7 @@ void PurchaseManager::FulfilBox(const Backend::KStoreProductData& product) {
     if (boxes == nullptr) return;
     const Data::BoxRewardContent content = boxes->GetDefaultBoxRewardContents(product.ProductId);
     GrantRolledContents({content}, "FulfilBox");
-    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "OpenStoreBoxWithGem")) {
+    if (auto* tasks = App::NeedAs<App::AppManagerSlot::Tasks, ITaskReports>(OWNER, "OpenStoreBoxWithGem")) {
         tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenBoxWithGem, 1));
         tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenStoreBoxWithGem, 1));
         auto specific = Data::TaskProgress<Data::IncreaseOpenSpecificStoreBoxWithGemTaskProgressData>(

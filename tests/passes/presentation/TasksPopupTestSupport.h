@@ -6,7 +6,7 @@
 #include "app/RepositoryContainer.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "boxes/manager/BoxManagerTestSupport.h"
-#include "passes/application/IncreaseTaskProgressData.h"
+#include "common/IncreaseTaskProgressData.h"
 #include "passes/application/TasksManager.h"
 #include "passes/application/TasksPopupData.h"
 #include "passes/application/data/TasksDataRepository.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "passes/application/IncreaseTaskProgressData.h"
+#include "common/IncreaseTaskProgressData.h"
 #include "passes/application/processors/TaskProcessorFactory.h"
 #include "passes/application/processors/TaskProcessors.h"
 #include "platform/core/Log.h"

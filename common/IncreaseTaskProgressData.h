@@ -6,7 +6,7 @@
 #include "common/CardId.h"
 #include "common/FreeTVRewardType.h"
 #include "common/LeaderboardType.h"
-#include "passes/application/data/TaskConfigData.h"
+#include "common/TaskSubType.h"
 
 // The progress reports every feature hands to the tasks manager. A report is a plain record its
 // sender fills (sub type included); a filtered sub type goes in its own record, every other one

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "passes/application/IncreaseTaskProgressData.h"
+#include "common/IncreaseTaskProgressData.h"
 
 namespace Tessaly::Swishvale::Data {
 
