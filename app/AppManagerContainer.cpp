@@ -6,6 +6,7 @@
 #include "app/AppStateManager.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/application/ITutorialBoxPart.h"
 #include "cards/application/CardBurnManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
@@ -192,5 +193,7 @@ template Application::Managers::IPurchases*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Purchase, Application::Managers::IPurchases>();
 template Application::Managers::IBoxOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
+template Application::Managers::ITutorialBoxPart*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Tutorial, Application::Managers::ITutorialBoxPart>();
 
 }  // namespace Tessaly::Swishvale::App

@@ -25,7 +25,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "tutorial/application/TutorialManager.h"
-#include "tutorial/application/TutorialManagerEventArgs.h"
+#include "boxes/application/data/TutorialManagerEventArgs.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
