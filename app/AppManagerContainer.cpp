@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/AppStateManager.h"
+#include "app/IMatchEvents.h"
+#include "app/IMatchLeaderboards.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/ITutorialBoxPart.h"
@@ -195,5 +197,9 @@ template Application::Managers::IBoxOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
 template Application::Managers::ITutorialBoxPart*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Tutorial, Application::Managers::ITutorialBoxPart>();
+template Application::Managers::IMatchEvents*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Events, Application::Managers::IMatchEvents>();
+template Application::Managers::IMatchLeaderboards*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Leaderboard, Application::Managers::IMatchLeaderboards>();
 
 }  // namespace Tessaly::Swishvale::App

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/IMatchEvents.h"
 #include "common/LeaderboardData.h"
 #include "common/LeaderboardType.h"
 #include "events/application/data/EventData.h"
@@ -31,7 +32,7 @@ struct EventsRemainingTypeData {
 // match to them and answers the match end's questions: which event's board the game-end popup
 // shows and whether an event's started popup is due. The game-end gates hold only in the
 // match scene of a normal match. Main thread only.
-class EventsManager : public Core::Managers::KManager {
+class EventsManager : public Core::Managers::KManager, public IMatchEvents {
 public:
     EventsManager();
     ~EventsManager() override;
@@ -42,13 +43,13 @@ public:
 
     // In "04-Game" with a normal match.
     static bool IsNormalMatchScene();
-    bool AllowShowEventGameEndLeaderboardPopup() const;
-    bool AllowShowEventStartedPopupOnGameEnd() const;
+    bool AllowShowEventGameEndLeaderboardPopup() const override;
+    bool AllowShowEventStartedPopupOnGameEnd() const override;
     // The running event ending soonest, unless another's started popup is still due; without
     // a candidate the choice stays.
     void SetEventTypeForGameEnd();
-    void ShowEventStartedPopupOnGameEnd();
-    void CachePlayerLeaderboardEntryData();
+    void ShowEventStartedPopupOnGameEnd() override;
+    void CachePlayerLeaderboardEntryData() override;
     void DistributeGameData(const Data::GameStatsData& gameStats);
 
     // --- for the chosen event ---

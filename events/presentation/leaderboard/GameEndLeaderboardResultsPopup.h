@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "events/presentation/GameEndLeaderboardResultsPopupData.h"
+#include "game/application/data/GameEndLeaderboardResultsPopupData.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Subscriptions.h"
 #include "ui/popups/KPopup.h"
