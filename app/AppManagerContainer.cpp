@@ -29,6 +29,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/IMatchBlacktop.h"
 #include "matchmaking/application/managers/AIManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
@@ -201,5 +202,7 @@ template Application::Managers::IMatchEvents*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Events, Application::Managers::IMatchEvents>();
 template Application::Managers::IMatchLeaderboards*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Leaderboard, Application::Managers::IMatchLeaderboards>();
+template Application::Managers::IMatchBlacktop*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::IMatchBlacktop>();
 
 }  // namespace Tessaly::Swishvale::App

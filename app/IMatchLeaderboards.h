@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "common/LeaderboardData.h"
 #include "common/MatchType.h"
+#include "framework/core/KEventHandler.h"
 
 namespace Tessaly::Swishvale::Data {
 struct CourtLeaderboardStatisticsConfig;
@@ -26,6 +30,13 @@ public:
     // The won statistic onto the player's row around the player, re-ranked. Saves.
     virtual void UpdatePlayerLeaderboardEntryDataOnMatchWin(
         const Data::CourtLeaderboardStatisticsConfig* config) = 0;
+    // The leaderboard of that name; nullptr while there is none.
+    virtual Data::LeaderboardData* GetLeaderboardData(const std::string& name) const = 0;
+    // Its current reward rows, through its configuration; nullptr without them.
+    virtual const std::vector<std::unique_ptr<Data::LeaderboardRewardData>>* GetLeaderboardRewardData(
+        const std::string& name) const = 0;
+    // "GetMatchEndLeaderboard" answered.
+    virtual Core::KEventHandler<>& RequestGetMatchEndLeaderboardSucceededEvent() = 0;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

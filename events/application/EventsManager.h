@@ -47,20 +47,20 @@ public:
     bool AllowShowEventStartedPopupOnGameEnd() const override;
     // The running event ending soonest, unless another's started popup is still due; without
     // a candidate the choice stays.
-    void SetEventTypeForGameEnd();
+    void SetEventTypeForGameEnd() override;
     void ShowEventStartedPopupOnGameEnd() override;
     void CachePlayerLeaderboardEntryData() override;
-    void DistributeGameData(const Data::GameStatsData& gameStats);
+    void DistributeGameData(const Data::GameStatsData& gameStats) override;
 
     // --- for the chosen event ---
-    Common::LeaderboardType GetLeaderboardTypeForGameEnd() const;
-    std::vector<Data::LeaderboardEntryData> GetLeaderboardEntryDataListForGameEnd() const;
+    Common::LeaderboardType GetLeaderboardTypeForGameEnd() const override;
+    std::vector<Data::LeaderboardEntryData> GetLeaderboardEntryDataListForGameEnd() const override;
     const std::vector<std::unique_ptr<Data::LeaderboardRewardData>>& GetLeaderboardRewardDataListForGameEnd()
-        const;
-    Data::CourtLeaderboardStatisticsConfig GetLeaderboardStatisticsConfigForGameEnd() const;
-    Platform::DateTime GetLeaderboardNextResetDateForGameEnd() const;
-    Platform::DateTime GetLeaderboardRefDateTimeForGameEnd() const;
-    Data::LeaderboardEntryData GetCachedPlayerLeaderboardEntryDataForGameEnd();
+        const override;
+    Data::CourtLeaderboardStatisticsConfig GetLeaderboardStatisticsConfigForGameEnd() const override;
+    Platform::DateTime GetLeaderboardNextResetDateForGameEnd() const override;
+    Platform::DateTime GetLeaderboardRefDateTimeForGameEnd() const override;
+    Data::LeaderboardEntryData GetCachedPlayerLeaderboardEntryDataForGameEnd() override;
 
 protected:
     void OnBuild() override;

@@ -71,6 +71,9 @@ public:
     Core::KEventHandler<> OnRequestLastLeaderboardAroundPlayerSucceededEvent;
     Core::KEventHandler<> OnRequestGetMatchEndLeaderboardSucceededEvent;
     Core::KEventHandler<> OnRequestGetMatchEndLeaderboardFailedEvent;
+    Core::KEventHandler<>& RequestGetMatchEndLeaderboardSucceededEvent() override {
+        return OnRequestGetMatchEndLeaderboardSucceededEvent;
+    }
 
     // --- requests ---
     // The manager's own total request for "Crown" (as at start).
@@ -86,7 +89,10 @@ public:
                                                const std::string& courtId) override;
 
     // --- reads ---
-    Data::LeaderboardData* GetLeaderboardData(const std::string& name) const;
+    Data::LeaderboardData* GetLeaderboardData(const std::string& name) const override;
+    // Its current reward rows (LeaderboardHelper::GetLeaderboardRewardData).
+    const std::vector<std::unique_ptr<Data::LeaderboardRewardData>>* GetLeaderboardRewardData(
+        const std::string& name) const override;
     Data::LeaderboardData* GetLastLeaderboardData(const std::string& name) const;
     // The stored previous period is the one right before the current; otherwise (logged when
     // a leaderboard is missing) false, and a wrong version asks for the previous period again.
