@@ -5,8 +5,11 @@
 
 #include "app/AppStateManager.h"
 #include "app/ITaskReports.h"
+#include "app/IMatchEvents.h"
+#include "app/IMatchLeaderboards.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/application/ITutorialBoxPart.h"
 #include "cards/application/CardBurnManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
@@ -28,6 +31,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/IMatchBlacktop.h"
 #include "matchmaking/application/managers/AIManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
@@ -198,5 +202,13 @@ template Application::Managers::ITaskReports*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Tasks, Application::Managers::ITaskReports>();
 template Application::Managers::IDailyPassMatchSnapshot* SlotContainer<AppManagerSlot>::As<
     AppManagerSlot::DailyPass, Application::Managers::IDailyPassMatchSnapshot>();
+template Application::Managers::ITutorialBoxPart*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Tutorial, Application::Managers::ITutorialBoxPart>();
+template Application::Managers::IMatchEvents*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Events, Application::Managers::IMatchEvents>();
+template Application::Managers::IMatchLeaderboards*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Leaderboard, Application::Managers::IMatchLeaderboards>();
+template Application::Managers::IMatchBlacktop*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::IMatchBlacktop>();
 
 }  // namespace Tessaly::Swishvale::App

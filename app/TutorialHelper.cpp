@@ -60,6 +60,10 @@ const char* TutorialHelper::GetTutorialBoxId() {
     return "tutorial_box";
 }
 
+bool TutorialHelper::IsProgressLoaded(const char* caller, const char* step) {
+    return Progress(caller, step) != nullptr;
+}
+
 bool TutorialHelper::IsPartWaiting(Common::TutorialPartId partId, const char* caller) {
     return PartIs(partId, TutorialPartState::Wait, caller, "IsPartWaiting");
 }

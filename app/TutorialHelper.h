@@ -21,6 +21,10 @@ public:
     // The fixed id of the tutorial box, "tutorial_box".
     static const char* GetTutorialBoxId();
 
+    // Whether the progress is loaded: while it is not, false with the shared skip line naming
+    // `caller` and `step`.
+    static bool IsProgressLoaded(const char* caller, const char* step);
+
     static bool IsPartWaiting(Common::TutorialPartId partId, const char* caller);
     static bool IsPartInProgress(Common::TutorialPartId partId, const char* caller);
     static bool IsPartCompleted(Common::TutorialPartId partId, const char* caller);

@@ -17,6 +17,7 @@
 #include "app/TutorialHelper.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/application/ITutorialBoxPart.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
@@ -34,8 +35,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "services/application/ads/AdManager.h"
-#include "tutorial/application/TutorialManager.h"
-#include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -54,6 +53,7 @@ using Application::Managers::AdManager;
 using Application::Managers::BoxManager;
 using Application::Managers::CurrencyManager;
 using Application::Managers::DurationManager;
+using Application::Managers::ITutorialBoxPart;
 using Infrastructure::Services::SpriteResourceProvider;
 namespace Texts = BoxTexts;
 
@@ -124,7 +124,7 @@ const Data::TimedBoxData& BoxInfoPopup::Box() const {
         boxes != nullptr ? boxes->GetTimedBoxData(Data()->BoxData.ItemInstanceId) : nullptr;
     // The tutorial box is no slot's box: the tutorial manager holds the live one.
     if (live == nullptr && Data()->BoxData.Id == Application::Helpers::TutorialHelper::GetTutorialBoxId())
-        if (const auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+        if (const auto* tutorial = App::FindAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>())
             live = tutorial->TutorialBoxData();
     return live != nullptr ? *live : Data()->BoxData;
 }
@@ -164,10 +164,10 @@ void BoxInfoPopup::ApplyTutorialNames() {
 
 void BoxInfoPopup::ApplyTutorialChecks() {
     if (IsBoxStepInProgress(3))
-        if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnShow"))
+        if (auto* tutorial = App::NeedAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>(OWNER, "OnShow"))
             tutorial->CompleteBoxPartTutorialStep();
     if (IsBoxStepInProgress(6)) {
-        auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnShow");
+        auto* tutorial = App::NeedAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>(OWNER, "OnShow");
         if (tutorial != nullptr) tutorial->CompleteBoxPartTutorialStep();
         SetUsable(_references.BtnModeOpenNow,
                   tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox());
@@ -299,7 +299,8 @@ void BoxInfoPopup::RefreshOpenNowState() {
     SetPrice(_references.TxtModeOpenNowPrice, PriceCalculator::CalculateUnlockingBoxGemPrice(seconds),
              nullptr);
     if (Box().Id == Application::Helpers::TutorialHelper::GetTutorialBoxId()) {
-        auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "RefreshOpenNowState");
+        auto* tutorial =
+            App::NeedAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>(OWNER, "RefreshOpenNowState");
         SetUsable(_references.BtnModeOpenNow,
                   tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox());
         return;
@@ -336,7 +337,8 @@ void BoxInfoPopup::OnBtnHideClick() {
 void BoxInfoPopup::OnBtnModeUnlock() {
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnModeUnlock", true);
     if (IsBoxStepInProgress(4)) {
-        auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnBtnModeUnlock");
+        auto* tutorial =
+            App::NeedAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>(OWNER, "OnBtnModeUnlock");
         if (tutorial != nullptr && tutorial->AllowStartUnlockProcessTutorialBox()) {
             tutorial->StartUnlockProcessTutorialBox();
             InitState();
@@ -355,7 +357,8 @@ void BoxInfoPopup::OnBtnModeUnlock() {
 void BoxInfoPopup::OnBtnModeOpenNow() {
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnModeOpenNow", true);
     if (IsBoxStepInProgress(7)) {
-        auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnBtnModeOpenNow");
+        auto* tutorial =
+            App::NeedAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>(OWNER, "OnBtnModeOpenNow");
         if (tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox()) {
             tutorial->SkipUnlockProcessTutorialBox();
             Hide();
@@ -466,8 +469,8 @@ void BoxInfoPopup::OnAddEvents() {
     else
         Core::Missing(OWNER, "OnAddEvents", "AppController");
     // The step-finished event would run InitState and rebuild the layout at once.
-    if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnAddEvents"))
-        _subscriptions.Add(tutorial->OnTutorialBoxPartStepFinishedEvent, this,
+    if (auto* tutorial = App::NeedAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>(OWNER, "OnAddEvents"))
+        _subscriptions.Add(tutorial->TutorialBoxPartStepFinishedEvent(), this,
                            [self](Core::KEventSender, const auto&) {
                                if (BoxInfoPopup* popup = self.Get()) popup->InitState();
                            });

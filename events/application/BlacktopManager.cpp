@@ -95,6 +95,13 @@ Data::BlacktopData* BlacktopManager::BlacktopData() const {
     return collection != nullptr ? &collection->BlacktopData : nullptr;
 }
 
+bool BlacktopManager::InjectBlacktopUserData(const Data::BlacktopUserData* reply) {
+    auto* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Blacktop>();
+    if (repository == nullptr || repository->DataCollection() == nullptr) return false;
+    repository->InjectBlacktopUserData(reply);
+    return true;
+}
+
 const Data::BlacktopConfigData* BlacktopManager::ConfigData() const {
     const auto* repository =
         App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BlacktopConfig>();

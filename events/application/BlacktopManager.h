@@ -5,9 +5,10 @@
 
 #include "backend/commands/PFC_BlacktopActivate.h"
 #include "backend/commands/PFC_BlacktopInitialize.h"
-#include "events/application/data/BlacktopData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "matchmaking/application/IMatchBlacktop.h"
+#include "matchmaking/application/data/BlacktopData.h"
 #include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -32,7 +33,7 @@ struct BlacktopCourtRewardData {
 // courts and tournaments and offers the previous period's rewards popup once per period. The
 // device grants no tournament reward; the backend pays the placements. `Blacktop` of the app
 // manager container. Main thread only.
-class BlacktopManager : public Core::Managers::KManager {
+class BlacktopManager : public Core::Managers::KManager, public IMatchBlacktop {
 public:
     Core::KEventHandler<> OnBlacktopViewsVisibilityChangedEvent;
     Core::KEventHandler<> OnBlacktopInitializeRequestSucceededEvent;
@@ -52,21 +53,21 @@ public:
     // The record of the "Blacktop" repository; nullptr while it has not loaded.
     Data::BlacktopData* BlacktopData() const;
     // The tournament's configuration; nullptr while it has not loaded.
-    const Data::BlacktopConfigData* ConfigData() const;
+    const Data::BlacktopConfigData* ConfigData() const override;
     // The courts in configuration order; empty without the configuration.
     const std::vector<Data::BlacktopCourtConfigData>& BlacktopCourtConfigDataList() const;
-    const Data::BlacktopCourtConfigData* GetCourtConfigData(const std::string& courtId) const;
+    const Data::BlacktopCourtConfigData* GetCourtConfigData(const std::string& courtId) const override;
     // The end of the current period; the minimum date before any reply.
-    Platform::DateTime GetBlacktopEndDate() const;
-    const Data::BlacktopCourtData* GetTournamentCourtData(const std::string& courtId) const;
+    Platform::DateTime GetBlacktopEndDate() const override;
+    const Data::BlacktopCourtData* GetTournamentCourtData(const std::string& courtId) const override;
     const Data::BlacktopCourtData* GetActiveTournamentCourtData() const;
     std::vector<Data::BlacktopCourtData> GetCompletedTournamentCourtDataList() const;
     bool IsAnyTournamentActive() const;
-    bool IsTournamentActive(const std::string& courtId) const;
+    bool IsTournamentActive(const std::string& courtId) const override;
     bool IsTournamentCompleted(const std::string& courtId) const;
     // The previous period's entry of the court began within the previous period.
     bool DidPlayerJoinLastDayTournament(const std::string& courtId) const;
-    bool IsBlacktopUnlocked() const;
+    bool IsBlacktopUnlocked() const override;
     // More than ActiveDuration + LastEntranceThreshold left in the period, no court running,
     // this court not played this period, and the court's level reached. The fee is the entry
     // panel's check.
@@ -83,7 +84,10 @@ public:
     void RequestCommand_Blacktop_Activate(const std::string& courtId);
     // Sets the first current entry's Rank and raises OnBlacktopRankUpdatedEvent; nothing for a
     // court without a current entry.
-    void UpdatePlayerRank(const std::string& courtId, int rank);
+    void UpdatePlayerRank(const std::string& courtId, int rank) override;
+    // A match reply's user data merged into the "Blacktop" repository, unsaved; false while
+    // the repository has not loaded.
+    bool InjectBlacktopUserData(const Data::BlacktopUserData* reply) override;
     void BlacktopViewsVisibilityChange(bool isVisible);
     void RequestHideProfileBarEvent();
     void RequestShowProfileBarEvent();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/IMatchEvents.h"
 #include "common/LeaderboardData.h"
 #include "common/LeaderboardType.h"
 #include "events/application/data/EventData.h"
@@ -31,7 +32,7 @@ struct EventsRemainingTypeData {
 // match to them and answers the match end's questions: which event's board the game-end popup
 // shows and whether an event's started popup is due. The game-end gates hold only in the
 // match scene of a normal match. Main thread only.
-class EventsManager : public Core::Managers::KManager {
+class EventsManager : public Core::Managers::KManager, public IMatchEvents {
 public:
     EventsManager();
     ~EventsManager() override;
@@ -42,24 +43,24 @@ public:
 
     // In "04-Game" with a normal match.
     static bool IsNormalMatchScene();
-    bool AllowShowEventGameEndLeaderboardPopup() const;
-    bool AllowShowEventStartedPopupOnGameEnd() const;
+    bool AllowShowEventGameEndLeaderboardPopup() const override;
+    bool AllowShowEventStartedPopupOnGameEnd() const override;
     // The running event ending soonest, unless another's started popup is still due; without
     // a candidate the choice stays.
-    void SetEventTypeForGameEnd();
-    void ShowEventStartedPopupOnGameEnd();
-    void CachePlayerLeaderboardEntryData();
-    void DistributeGameData(const Data::GameStatsData& gameStats);
+    void SetEventTypeForGameEnd() override;
+    void ShowEventStartedPopupOnGameEnd() override;
+    void CachePlayerLeaderboardEntryData() override;
+    void DistributeGameData(const Data::GameStatsData& gameStats) override;
 
     // --- for the chosen event ---
-    Common::LeaderboardType GetLeaderboardTypeForGameEnd() const;
-    std::vector<Data::LeaderboardEntryData> GetLeaderboardEntryDataListForGameEnd() const;
+    Common::LeaderboardType GetLeaderboardTypeForGameEnd() const override;
+    std::vector<Data::LeaderboardEntryData> GetLeaderboardEntryDataListForGameEnd() const override;
     const std::vector<std::unique_ptr<Data::LeaderboardRewardData>>& GetLeaderboardRewardDataListForGameEnd()
-        const;
-    Data::CourtLeaderboardStatisticsConfig GetLeaderboardStatisticsConfigForGameEnd() const;
-    Platform::DateTime GetLeaderboardNextResetDateForGameEnd() const;
-    Platform::DateTime GetLeaderboardRefDateTimeForGameEnd() const;
-    Data::LeaderboardEntryData GetCachedPlayerLeaderboardEntryDataForGameEnd();
+        const override;
+    Data::CourtLeaderboardStatisticsConfig GetLeaderboardStatisticsConfigForGameEnd() const override;
+    Platform::DateTime GetLeaderboardNextResetDateForGameEnd() const override;
+    Platform::DateTime GetLeaderboardRefDateTimeForGameEnd() const override;
+    Data::LeaderboardEntryData GetCachedPlayerLeaderboardEntryDataForGameEnd() override;
 
 protected:
     void OnBuild() override;

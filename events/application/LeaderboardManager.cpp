@@ -19,6 +19,7 @@
 #include "common/CourtConfigData.h"
 #include "events/application/LeaderboardDataProcessor.h"
 #include "events/application/data/LeaderboardDataRepository.h"
+#include "events/application/helpers/LeaderboardHelper.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/GameManagerContainer.h"
@@ -267,6 +268,11 @@ Data::LeaderboardData* LeaderboardManager::GetLeaderboardData(const std::string&
     Data::LeaderboardDataRepository* boards =
         App::RepositoryContainer::Instance().Get<App::RepositorySlot::Leaderboard>();
     return boards != nullptr ? boards->GetLeaderboardData(name) : nullptr;
+}
+
+const std::vector<std::unique_ptr<Data::LeaderboardRewardData>>* LeaderboardManager::GetLeaderboardRewardData(
+    const std::string& name) const {
+    return Helpers::LeaderboardHelper::GetLeaderboardRewardData(name);
 }
 
 Data::LeaderboardData* LeaderboardManager::GetLastLeaderboardData(const std::string& name) const {

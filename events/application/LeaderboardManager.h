@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/IMatchLeaderboards.h"
 #include "backend/commands/PFCommandResponse.h"
 #include "common/LeaderboardData.h"
 #include "common/MatchType.h"
@@ -49,7 +50,7 @@ struct ShowLeaderboardEntityPanelRequestedEventArgs : Core::KEventArgs {
 // answer that completes a pair of successful current answers, never for the start-up
 // request's pair. The previous period of "Crown" is asked for after the first pair of
 // current answers, until one previous-period answer arrived. Main thread only.
-class LeaderboardManager : public Core::Managers::KManager {
+class LeaderboardManager : public Core::Managers::KManager, public IMatchLeaderboards {
 public:
     static constexpr const char* TIMER_ID = "LeaderboardManager";
     static constexpr float TIMER_INTERVAL = 1.0f;
@@ -70,6 +71,9 @@ public:
     Core::KEventHandler<> OnRequestLastLeaderboardAroundPlayerSucceededEvent;
     Core::KEventHandler<> OnRequestGetMatchEndLeaderboardSucceededEvent;
     Core::KEventHandler<> OnRequestGetMatchEndLeaderboardFailedEvent;
+    Core::KEventHandler<>& RequestGetMatchEndLeaderboardSucceededEvent() override {
+        return OnRequestGetMatchEndLeaderboardSucceededEvent;
+    }
 
     // --- requests ---
     // The manager's own total request for "Crown" (as at start).
@@ -82,10 +86,13 @@ public:
     void RequestLastLeaderboard(const std::string& name);
     // "GetMatchEndLeaderboard" without timer and without retries.
     void RequestCommand_GetMatchEndLeaderboard(Common::MatchType matchType, const std::string& statName,
-                                               const std::string& courtId);
+                                               const std::string& courtId) override;
 
     // --- reads ---
-    Data::LeaderboardData* GetLeaderboardData(const std::string& name) const;
+    Data::LeaderboardData* GetLeaderboardData(const std::string& name) const override;
+    // Its current reward rows (LeaderboardHelper::GetLeaderboardRewardData).
+    const std::vector<std::unique_ptr<Data::LeaderboardRewardData>>* GetLeaderboardRewardData(
+        const std::string& name) const override;
     Data::LeaderboardData* GetLastLeaderboardData(const std::string& name) const;
     // The stored previous period is the one right before the current; otherwise (logged when
     // a leaderboard is missing) false, and a wrong version asks for the previous period again.
@@ -96,7 +103,8 @@ public:
 
     // The local re-rank of the player's row around the player after a won match: the row takes
     // the won statistic and passes every row not strictly ahead of it. Saves.
-    void UpdatePlayerLeaderboardEntryDataOnMatchWin(const Data::CourtLeaderboardStatisticsConfig* config);
+    void UpdatePlayerLeaderboardEntryDataOnMatchWin(
+        const Data::CourtLeaderboardStatisticsConfig* config) override;
 
     // The backend service's answers, heard from OnRegister on.
     void OnPlayFabLeaderboardGathered(Core::KEventSender,

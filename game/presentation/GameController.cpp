@@ -5,14 +5,14 @@
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/IMatchEvents.h"
+#include "app/IMatchLeaderboards.h"
 #include "app/Need.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "characters/application/CharacterManager.h"
 #include "common/CourtConfigData.h"
-#include "events/application/LeaderboardManager.h"
-#include "events/application/EventsManager.h"
-#include "events/presentation/GameEndLeaderboardResultsPopupData.h"
 #include "framework/core/KMissing.h"
+#include "game/application/data/GameEndLeaderboardResultsPopupData.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/GameBallModule.h"
@@ -239,7 +239,8 @@ void GameController::OnGameResultAnimationsFinished(Core::KEventSender, const Co
         ShowInterstitialAd(AdPlacementName::GAME_END_LOSE);
         return;
     }
-    if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "OnGameResultAnimationsFinished"))
+    if (auto* events = App::NeedAs<App::AppManagerSlot::Events, Application::Managers::IMatchEvents>(
+            OWNER, "OnGameResultAnimationsFinished"))
         if (events->AllowShowEventStartedPopupOnGameEnd()) events->ShowEventStartedPopupOnGameEnd();
     ShowGameEndLeaderboardResultsPopup();
     IncreaseWinCountAfterLastUnlockableCourt();
@@ -292,7 +293,8 @@ void GameController::ShowGameEndLeaderboardResultsPopup() {
     // the popup's rows follow.
     if (AllowRequestGetMatchEndLeaderboard())
         if (auto* leaderboards =
-                App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "ShowGameEndLeaderboardResultsPopup"))
+                App::NeedAs<App::AppManagerSlot::Leaderboard, Application::Managers::IMatchLeaderboards>(
+                    OWNER, "ShowGameEndLeaderboardResultsPopup"))
             leaderboards->RequestCommand_GetMatchEndLeaderboard(
                 Helper::GetCurrentMatchType(), statistic->StatName, GameplayLookups::CurrentCourtId());
 }

@@ -5,6 +5,8 @@
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
+#include "app/IMatchEvents.h"
+#include "app/IMatchLeaderboards.h"
 #include "app/Need.h"
 #include "app/PlayNormalModeTutorialSteps.h"
 #include "app/ServiceContainer.h"
@@ -12,8 +14,6 @@
 #include "app/TutorialHelper.h"
 #include "characters/application/CharacterManager.h"
 #include "common/TutorialPartId.h"
-#include "events/application/EventsManager.h"
-#include "events/application/LeaderboardManager.h"
 #include "framework/audio/AudioHelper.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
@@ -45,7 +45,9 @@ void RequestMatchEndLeaderboard() {
     const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
         Helper::GetCurrentMatchLeaderboardStatisticsConfig();
     if (!statistic) return;
-    if (auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "OnShow"))
+    if (auto* leaderboards =
+            App::NeedAs<App::AppManagerSlot::Leaderboard, Application::Managers::IMatchLeaderboards>(
+                OWNER, "OnShow"))
         leaderboards->RequestCommand_GetMatchEndLeaderboard(
             Helper::GetCurrentMatchType(), statistic->StatName, GameplayLookups::CurrentCourtId());
 }
@@ -116,7 +118,8 @@ void GameSceneInitializer::OnShow() {
             *resources, App::AppSceneName::Game, courtId);
 
     // The player's event row as it stands before the match, for the game-end board.
-    if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "OnShow"))
+    if (auto* events =
+            App::NeedAs<App::AppManagerSlot::Events, Application::Managers::IMatchEvents>(OWNER, "OnShow"))
         if (events->AllowShowEventGameEndLeaderboardPopup()) events->CachePlayerLeaderboardEntryData();
     RequestMatchEndLeaderboard();
     // The tutorial's last PlayNormalMode step is the first match itself.

@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "boxes/application/ITutorialBoxPart.h"
+#include "boxes/application/data/TutorialManagerEventArgs.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "platform/core/Subscriptions.h"
-#include "tutorial/application/TutorialManagerEventArgs.h"
 #include "tutorial/application/data/TutorialData.h"
 
 namespace Tessaly::Services::Timer {
@@ -35,7 +36,7 @@ struct GrantVirtualCurrencyRequestEventArgs;
 //
 // Main thread only; every event is raised synchronously, so a handler sees the data exactly as
 // the operation left it at that point.
-class TutorialManager : public Core::Managers::KManager {
+class TutorialManager : public Core::Managers::KManager, public ITutorialBoxPart {
 public:
     // Settings key: 1 once "tutorial_begin" was sent for this installation.
     static constexpr const char* TUTORIAL_BEGIN_PREFS_KEY = "Tutorial_Begin";
@@ -56,6 +57,15 @@ public:
         OnTutorialPlayNormalModePartStepFinishedEvent;
     // The scene part's rewards were granted.
     Core::KEventHandler<> OnTutorialBoxInitialRewardsGivenEvent;
+    Core::KEventHandler<TutorialPartStartedEventArgs>& TutorialPartStartedEvent() override {
+        return OnTutorialPartStartedEvent;
+    }
+    Core::KEventHandler<TutorialBoxPartStepFinishedEventArgs>& TutorialBoxPartStepFinishedEvent() override {
+        return OnTutorialBoxPartStepFinishedEvent;
+    }
+    Core::KEventHandler<>& TutorialBoxInitialRewardsGivenEvent() override {
+        return OnTutorialBoxInitialRewardsGivenEvent;
+    }
 
     // --- the live records, read through the containers on every call; null while the
     // owning repository is not loaded ---
@@ -63,7 +73,7 @@ public:
     Data::SceneTutorialRewardData* SceneTutorialRewardData() const;
     const Data::SceneTutorialScoreRewardData* SceneTutorialScoreRewardData() const;
     // The Box repository's tutorial box; null when none exists.
-    Data::TimedBoxData* TutorialBoxData() const;
+    Data::TimedBoxData* TutorialBoxData() const override;
 
     // --- the PlayNormalMode part ---
     bool AllowStartPlayNormalModePartTutorial();
@@ -94,13 +104,13 @@ public:
     // or while the step is not running ---
     bool AllowStartBoxPartTutorial();
     void StartBoxPartTutorial();
-    void CompleteBoxPartTutorialStep();
-    bool AllowStartUnlockProcessTutorialBox();
-    void StartUnlockProcessTutorialBox();
-    bool AllowSkipUnlockProcessTutorialBox();
-    void SkipUnlockProcessTutorialBox();
-    bool AllowOpenTutorialBox();
-    void OpenTutorialBox();
+    void CompleteBoxPartTutorialStep() override;
+    bool AllowStartUnlockProcessTutorialBox() override;
+    void StartUnlockProcessTutorialBox() override;
+    bool AllowSkipUnlockProcessTutorialBox() override;
+    void SkipUnlockProcessTutorialBox() override;
+    bool AllowOpenTutorialBox() override;
+    void OpenTutorialBox() override;
 
 protected:
     void OnBuild() override;

@@ -19,7 +19,6 @@
 #include "platform/core/Log.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
-#include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {
@@ -108,8 +107,8 @@ void BoxDataRepository::CreateInventoryBoxItems(const std::vector<ItemInstance>&
 
     // Unknown progress (the tutorial's file not loaded) leaves the tutorial box as it is: a
     // tutorial box made then would reach a player who finished the tutorial long ago.
-    if (App::NeedData<App::RepositorySlot::Tutorial>("BoxDataRepository", "CreateInventoryBoxItems") ==
-        nullptr)
+    if (!Application::Helpers::TutorialHelper::IsProgressLoaded("BoxDataRepository",
+                                                                "CreateInventoryBoxItems"))
         return;
     if (Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box,
                                                               "BoxDataRepository"))

@@ -4,6 +4,8 @@
 #include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
+#include "app/TutorialHelper.h"
+#include "boxes/application/ITutorialBoxPart.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
@@ -13,13 +15,13 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/infrastructure/TimerService.h"
-#include "app/TutorialHelper.h"
-#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
+
+using Application::Managers::ITutorialBoxPart;
 
 constexpr const char* OWNER = "BoxAreaSlotViewStateFull_Idle";
 
@@ -82,7 +84,7 @@ void BoxAreaSlotViewStateFull_Idle::OnBtnUnlockClicked() {
     constexpr const char* STEP = "OnBtnUnlockClicked";
     App::Feedback::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_SLOT_TO_UNLOCK, OWNER)) {
-        if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, STEP))
+        if (auto* tutorial = App::NeedAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>(OWNER, STEP))
             tutorial->CompleteBoxPartTutorialStep();
         Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(
             OWNER, STEP, Infrastructure::Services::Analytics::FirebaseAnalyticHelper::Tutorial_Step_14, "");

@@ -7,20 +7,22 @@
 #include "app/Feedback.h"
 #include "app/IAppController.h"
 #include "app/Need.h"
+#include "app/TutorialHelper.h"
+#include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/application/ITutorialBoxPart.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
-#include "app/timing/DurationManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
-#include "app/TutorialHelper.h"
-#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
+
+using Application::Managers::ITutorialBoxPart;
 
 using Application::Calculators::PriceCalculator;
 
@@ -96,7 +98,7 @@ void BoxAreaSlotViewStateFull_InProgress::OnBtnSkipClicked() {
     constexpr const char* STEP = "OnBtnSkipClicked";
     App::Feedback::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_NOW, OWNER)) {
-        if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, STEP))
+        if (auto* tutorial = App::NeedAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>(OWNER, STEP))
             tutorial->CompleteBoxPartTutorialStep();
     }
     if (_boxData) BoxAreaSlotSupport::OpenBoxInfoPopup(OWNER, STEP, *_boxData);

@@ -3,7 +3,9 @@
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
+#include "app/TutorialHelper.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/application/ITutorialBoxPart.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -11,14 +13,14 @@
 #include "platform/widgets/Button.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
-#include "app/TutorialHelper.h"
-#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
+
+using Application::Managers::ITutorialBoxPart;
 constexpr const char* OWNER = "BoxAreaSlotViewStateFull_Unlocked";
-}
+}  // namespace
 
 void BoxAreaSlotViewStateFull_Unlocked::SetSceneReferences(const SceneReferences& r) {
     SetBoxImages(r.ImgBoxTop, r.ImgBoxBottom);
@@ -60,7 +62,7 @@ void BoxAreaSlotViewStateFull_Unlocked::OnBtnOpenClicked() {
         boxes->FinishUnlockProcess(_boxData->ItemInstanceId);
         return;
     }
-    auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, STEP);
+    auto* tutorial = App::NeedAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>(OWNER, STEP);
     if (tutorial == nullptr) return;
     if (!tutorial->AllowOpenTutorialBox()) return;
     Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(

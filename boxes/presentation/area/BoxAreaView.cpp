@@ -5,18 +5,19 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/application/ITutorialBoxPart.h"
 #include "boxes/presentation/area/BoxAreaSlotController.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "boxes/presentation/area/BoxAreaSlotView.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LevelManager.h"
-#include "tutorial/application/TutorialManager.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
 
 using Application::Managers::BoxManager;
+using Application::Managers::ITutorialBoxPart;
 
 constexpr const char* OWNER = "BoxAreaView";
 
@@ -126,16 +127,16 @@ void BoxAreaView::OnAddEvents() {
         _subscriptions.Add(boxes->OnBoxUnlockSkipWithAdSucceededEvent, this,
                            &BoxAreaView::OnBoxUnlockSkipWithAdSucceeded);
     }
-    if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnAddEvents")) {
+    if (auto* tutorial = App::NeedAs<App::AppManagerSlot::Tutorial, ITutorialBoxPart>(OWNER, "OnAddEvents")) {
         // A Box part start, a finished Box step and the granted scene reward change what the
         // slots show.
-        _subscriptions.Add(tutorial->OnTutorialPartStartedEvent, this,
+        _subscriptions.Add(tutorial->TutorialPartStartedEvent(), this,
                            [this](Core::KEventSender, const auto& e) {
                                if (e.PartId == Common::TutorialPartId::Box) RefreshMVCs();
                            });
-        _subscriptions.Add(tutorial->OnTutorialBoxPartStepFinishedEvent, this,
+        _subscriptions.Add(tutorial->TutorialBoxPartStepFinishedEvent(), this,
                            [this](Core::KEventSender, const auto&) { RefreshMVCs(); });
-        _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,
+        _subscriptions.Add(tutorial->TutorialBoxInitialRewardsGivenEvent(), this,
                            [this](Core::KEventSender, const auto&) { RefreshMVCs(); });
     }
     if (auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "OnAddEvents"))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/application/data/BlacktopData.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
+#include "matchmaking/application/data/BlacktopData.h"
 
 namespace Tessaly::Swishvale::Data {
 

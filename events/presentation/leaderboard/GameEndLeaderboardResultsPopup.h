@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "events/presentation/GameEndLeaderboardResultsPopupData.h"
 #include "framework/core/KViewTemplate.h"
+#include "game/application/data/GameEndLeaderboardResultsPopupData.h"
 #include "platform/core/Subscriptions.h"
 #include "ui/popups/KPopup.h"
 

@@ -7,12 +7,12 @@
 #include "app/AppStateManager.h"
 #include "app/Config.h"
 #include "app/ConfigRepositorySlot.h"
+#include "app/IMatchLeaderboards.h"
 #include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
 #include "common/TaskProgress.h"
-#include "events/application/LeaderboardManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/GameManagerContainer.h"
@@ -414,7 +414,9 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
     if (playerWon) {
         // The won match's leaderboard statistic goes onto the cached entry, and in a normal
         // match the court's task statistics are reported.
-        if (auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "FinishTurn")) {
+        if (auto* leaderboards =
+                App::NeedAs<App::AppManagerSlot::Leaderboard, Application::Managers::IMatchLeaderboards>(
+                    OWNER, "FinishTurn")) {
             const auto statistic =
                 Application::Helpers::MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig();
             leaderboards->UpdatePlayerLeaderboardEntryDataOnMatchWin(statistic ? &*statistic : nullptr);

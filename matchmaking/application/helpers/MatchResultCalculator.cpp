@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/AppManagerContainer.h"
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
-#include "events/application/data/BlacktopConfigDataRepository.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
+#include "matchmaking/application/IMatchBlacktop.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
@@ -32,9 +34,16 @@ const Data::CourtRewardConfig* NormalRewards(const std::string& courtId, const c
 
 // The rewards of a Blacktop court (the first of that id), or nullptr (logged).
 const Data::CourtRewardConfig* BlacktopRewards(const std::string& courtId, const char* step) {
-    const auto* blacktop = App::NeedData<App::ConfigRepositorySlot::BlacktopConfig>(OWNER, step);
-    if (blacktop == nullptr) return nullptr;
-    const auto& courts = blacktop->BlacktopConfigData.MatchmakingConfigData.CourtConfigDataList;
+    // The configuration through the Blacktop manager; without it, the configuration's own skip line.
+    const auto* blacktop = App::FindAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>();
+    const Data::BlacktopConfigData* config = blacktop != nullptr ? blacktop->ConfigData() : nullptr;
+    if (config == nullptr) {
+        Core::Missing(
+            OWNER, step,
+            App::SlotContainer<App::ConfigRepositorySlot>::Name(App::ConfigRepositorySlot::BlacktopConfig));
+        return nullptr;
+    }
+    const auto& courts = config->MatchmakingConfigData.CourtConfigDataList;
     const auto court = std::find_if(courts.begin(), courts.end(),
                                     [&](const Data::BlacktopCourtConfigData& c) { return c.Id == courtId; });
     if (court == courts.end()) {

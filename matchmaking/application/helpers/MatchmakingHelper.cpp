@@ -6,14 +6,13 @@
 #include "app/AppStateManager.h"
 #include "app/Config.h"
 #include "app/ConfigRepositorySlot.h"
+#include "app/IMatchEvents.h"
+#include "app/IMatchLeaderboards.h"
 #include "app/Need.h"
-#include "events/application/BlacktopManager.h"
-#include "events/application/EventsManager.h"
-#include "events/application/LeaderboardManager.h"
-#include "events/application/helpers/LeaderboardHelper.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/data/CourtConfigDataRepository.h"
+#include "matchmaking/application/IMatchBlacktop.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
@@ -53,8 +52,8 @@ const Data::BlacktopCourtConfigData* CurrentBlacktopCourt(const Data::GameplayMo
 
 // The events manager while a timed event takes over the match-end leaderboard (its board
 // applies in this normal match), else nullptr.
-Managers::EventsManager* EventTakesOver(const char* step) {
-    auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, step);
+Managers::IMatchEvents* EventTakesOver(const char* step) {
+    auto* events = App::NeedAs<App::AppManagerSlot::Events, Managers::IMatchEvents>(OWNER, step);
     return events != nullptr && events->AllowShowEventGameEndLeaderboardPopup() ? events : nullptr;
 }
 
@@ -143,7 +142,8 @@ MatchmakingHelper::GetCurrentMatchLeaderboardEntryDataList() {
         if (auto* events = EventTakesOver(step)) return events->GetLeaderboardEntryDataListForGameEnd();
     if (mode->MatchType != MatchType::NormalMode && mode->MatchType != MatchType::Blacktop)
         return std::nullopt;
-    const auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, step);
+    const auto* leaderboards =
+        App::NeedAs<App::AppManagerSlot::Leaderboard, Managers::IMatchLeaderboards>(OWNER, step);
     if (leaderboards == nullptr) return std::nullopt;
     const Data::LeaderboardData* board = leaderboards->GetLeaderboardData(CurrentMatchLeaderboardName(*mode));
     if (board == nullptr) return std::nullopt;
@@ -158,7 +158,10 @@ MatchmakingHelper::GetCurrentMatchLeaderboardRewardDataList() {
     if (mode->MatchType == MatchType::NormalMode)
         if (auto* events = EventTakesOver(step)) return &events->GetLeaderboardRewardDataListForGameEnd();
     if (mode->MatchType != MatchType::NormalMode && mode->MatchType != MatchType::Blacktop) return nullptr;
-    return LeaderboardHelper::GetLeaderboardRewardData(CurrentMatchLeaderboardName(*mode));
+    const auto* leaderboards = App::FindAs<App::AppManagerSlot::Leaderboard, Managers::IMatchLeaderboards>();
+    return leaderboards != nullptr
+               ? leaderboards->GetLeaderboardRewardData(CurrentMatchLeaderboardName(*mode))
+               : nullptr;
 }
 
 Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
@@ -168,7 +171,9 @@ Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
     switch (mode->MatchType) {
         case MatchType::NormalMode:
             if (auto* events = EventTakesOver(step)) return events->GetLeaderboardNextResetDateForGameEnd();
-            if (const auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, step)) {
+            if (const auto* leaderboards =
+                    App::NeedAs<App::AppManagerSlot::Leaderboard, Managers::IMatchLeaderboards>(OWNER,
+                                                                                                step)) {
                 const Data::LeaderboardData* board =
                     leaderboards->GetLeaderboardData(CurrentMatchLeaderboardName(*mode));
                 if (board != nullptr && board->NextResetDate) return *board->NextResetDate;
@@ -176,7 +181,8 @@ Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
             return Platform::DateTime::UtcNow();
         case MatchType::Blacktop:
             // The board resets with the period.
-            if (const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, step))
+            if (const auto* blacktop =
+                    App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>(OWNER, step))
                 return blacktop->GetBlacktopEndDate();
             return Platform::DateTime::UtcNow();
     }

@@ -4,8 +4,10 @@
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
+#include "app/IMatchLeaderboards.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
 #include "backend/commands/PlayFabCommandManager.h"
@@ -13,9 +15,6 @@
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "characters/application/CharacterManager.h"
-#include "events/application/BlacktopManager.h"
-#include "events/application/LeaderboardManager.h"
-#include "events/application/data/BlacktopDataRepository.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
@@ -23,6 +22,7 @@
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/IMatchBlacktop.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
@@ -68,8 +68,9 @@ void IncreaseXp(int value) {
 
 void BlacktopMatchmakingModule::OnRegister() {
     _subscriptions.Clear();
-    if (auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "OnRegister"))
-        _subscriptions.Add(leaderboards->OnRequestGetMatchEndLeaderboardSucceededEvent, this,
+    if (auto* leaderboards =
+            App::NeedAs<App::AppManagerSlot::Leaderboard, Managers::IMatchLeaderboards>(OWNER, "OnRegister"))
+        _subscriptions.Add(leaderboards->RequestGetMatchEndLeaderboardSucceededEvent(), this,
                            [this](Core::KEventSender, const Core::KEventArgs&) {
                                OnRequestGetMatchEndLeaderboardSucceeded();
                            });
@@ -82,7 +83,7 @@ void BlacktopMatchmakingModule::OnRequestGetMatchEndLeaderboardSucceeded() {
         return;
     const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
         Helpers::MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig();
-    const auto* leaderboards = App::AppManagerContainer::Find<App::AppManagerSlot::Leaderboard>();
+    const auto* leaderboards = App::FindAs<App::AppManagerSlot::Leaderboard, Managers::IMatchLeaderboards>();
     const Data::LeaderboardData* board = statistic && leaderboards != nullptr
                                              ? leaderboards->GetLeaderboardData(statistic->StatName)
                                              : nullptr;
@@ -104,12 +105,14 @@ void BlacktopMatchmakingModule::OnRequestGetMatchEndLeaderboardSucceeded() {
 
 const Data::BlacktopCourtConfigData* BlacktopMatchmakingModule::GetCourtData(
     const std::string& courtId) const {
-    const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "GetCourtData");
+    const auto* blacktop =
+        App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>(OWNER, "GetCourtData");
     return blacktop != nullptr ? blacktop->GetCourtConfigData(courtId) : nullptr;
 }
 
 bool BlacktopMatchmakingModule::AllowStartMatchmaking(const Data::BlacktopCourtConfigData& court) const {
-    const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "AllowStartMatchmaking");
+    const auto* blacktop =
+        App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>(OWNER, "AllowStartMatchmaking");
     const auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "AllowStartMatchmaking");
     if (blacktop == nullptr || level == nullptr) return false;
     return blacktop->IsBlacktopUnlocked() &&
@@ -149,7 +152,7 @@ void BlacktopMatchmakingModule::StartMatchmaking(const Data::BlacktopCourtConfig
 
     auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
     const int winStreak = stats != nullptr ? stats->Stats().RecentData.WinStreak : 0;
-    const auto* blacktop = App::AppManagerContainer::Find<App::AppManagerSlot::Blacktop>();
+    const auto* blacktop = App::FindAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>();
     const Data::BlacktopConfigData* config = blacktop != nullptr ? blacktop->ConfigData() : nullptr;
     if (auto* opponent = App::Need<App::AppManagerSlot::Opponent>(OWNER, "CreateOpponentInfo"))
         opponent->CreateOpponentInfo(court.Id, winStreak, config != nullptr ? config->UnlockLevel : 1);
@@ -292,11 +295,16 @@ void BlacktopMatchmakingModule::OnRequestSuccess_Blacktop_EndMatch(
         season->InjectSeasonPassUserData(data.SeasonPassUserData ? &*data.SeasonPassUserData : nullptr,
                                          data.DidSeasonPassReset);
     // 7.
-    if (auto* repository = App::NeedLoaded<App::RepositorySlot::Blacktop>(OWNER, "InjectBlacktopUserData"))
-        repository->InjectBlacktopUserData(data.BlacktopUserData ? &*data.BlacktopUserData : nullptr);
+    // Merged by the Blacktop manager; unmerged, the repository's own skip line.
+    auto* blacktopUser = App::FindAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>();
+    if (blacktopUser == nullptr ||
+        !blacktopUser->InjectBlacktopUserData(data.BlacktopUserData ? &*data.BlacktopUserData : nullptr))
+        Core::Missing(OWNER, "InjectBlacktopUserData",
+                      App::SlotContainer<App::RepositorySlot>::Name(App::RepositorySlot::Blacktop));
     // 8.
     const std::string playerId = Swishvale::Backend::PlayFabLoginDataStore::PlayFabId();
-    if (auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "UpdatePlayerRank")) {
+    if (auto* blacktop =
+            App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>(OWNER, "UpdatePlayerRank")) {
         for (const auto& row : data.Leaderboard) {
             if (row.PlayFabId != playerId || !_currentCourtConfigData) continue;
             blacktop->UpdatePlayerRank(_currentCourtConfigData->Id, row.Position);

@@ -5,6 +5,8 @@
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/IMatchEvents.h"
+#include "app/IMatchLeaderboards.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
@@ -18,8 +20,6 @@
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "characters/application/CharacterManager.h"
-#include "events/application/EventsManager.h"
-#include "events/application/LeaderboardManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtHelper.h"
@@ -94,8 +94,9 @@ int LoseXp(const std::string& courtId) {
 
 void NormalModeMatchmakingModule::OnRegister() {
     // The cached entry of the match-end leaderboard comes from the leaderboard manager.
-    if (auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "OnRegister"))
-        _subscriptions.Add(leaderboards->OnRequestGetMatchEndLeaderboardSucceededEvent, this,
+    if (auto* leaderboards =
+            App::NeedAs<App::AppManagerSlot::Leaderboard, Managers::IMatchLeaderboards>(OWNER, "OnRegister"))
+        _subscriptions.Add(leaderboards->RequestGetMatchEndLeaderboardSucceededEvent(), this,
                            [this](Core::KEventSender, const Core::KEventArgs&) {
                                OnRequestGetMatchEndLeaderboardSucceeded();
                            });
@@ -108,8 +109,8 @@ void NormalModeMatchmakingModule::OnRequestGetMatchEndLeaderboardSucceeded() {
         return;
     // A running event's board takes over the match end: the events choose which one, and its
     // pre-match row is the one the popup animates from.
-    if (auto* events =
-            App::Need<App::AppManagerSlot::Events>(OWNER, "OnRequestGetMatchEndLeaderboardSucceeded");
+    if (auto* events = App::NeedAs<App::AppManagerSlot::Events, Managers::IMatchEvents>(
+            OWNER, "OnRequestGetMatchEndLeaderboardSucceeded");
         events != nullptr && events->AllowShowEventGameEndLeaderboardPopup()) {
         events->SetEventTypeForGameEnd();
         _cachedPlayerLeaderboardEntryData = events->GetCachedPlayerLeaderboardEntryDataForGameEnd();
@@ -117,7 +118,7 @@ void NormalModeMatchmakingModule::OnRequestGetMatchEndLeaderboardSucceeded() {
     }
     const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
         Helpers::MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig();
-    const auto* leaderboards = App::AppManagerContainer::Find<App::AppManagerSlot::Leaderboard>();
+    const auto* leaderboards = App::FindAs<App::AppManagerSlot::Leaderboard, Managers::IMatchLeaderboards>();
     const Data::LeaderboardData* board = statistic && leaderboards != nullptr
                                              ? leaderboards->GetLeaderboardData(statistic->StatName)
                                              : nullptr;
@@ -334,7 +335,8 @@ void NormalModeMatchmakingModule::DistributeGameData(const Data::GameStatsData& 
     GiveRewards(gameStatsData);
     if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "DistributeGameData"))
         passes->DistributeGameData(gameStatsData.UsedCardCount);
-    if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "DistributeGameData"))
+    if (auto* events =
+            App::NeedAs<App::AppManagerSlot::Events, Managers::IMatchEvents>(OWNER, "DistributeGameData"))
         events->DistributeGameData(gameStatsData);
 }
 

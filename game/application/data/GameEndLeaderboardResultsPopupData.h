@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "common/LeaderboardType.h"
 #include "common/LeaderboardData.h"
+#include "common/LeaderboardType.h"
 #include "ui/popups/KPopupData.h"
 
 namespace Tessaly::Swishvale::Data {

@@ -2,9 +2,16 @@
 
 #include "common/TutorialPartId.h"
 #include "framework/core/KEventArgs.h"
-#include "tutorial/application/data/TutorialData.h"
+
+namespace Tessaly::Swishvale::Data {
+struct TutorialBoxPartStepData;
+struct TutorialPlayNormalModePartStepData;
+}  // namespace Tessaly::Swishvale::Data
 
 namespace Tessaly::Swishvale::Application::Managers {
+
+// What the tutorial manager reports as its parts and steps start and finish. The box views
+// below the tutorial follow the Box part's reports.
 
 struct TutorialPartStartedEventArgs : Core::KEventArgs {
     explicit TutorialPartStartedEventArgs(Common::TutorialPartId partId) : PartId(partId) {}
@@ -18,23 +25,27 @@ struct TutorialPartFinishedEventArgs : Core::KEventArgs {
 
 // The step records are the live ones of the Tutorial repository, not copies.
 struct TutorialBoxPartStepStartedEventArgs : Core::KEventArgs {
-    explicit TutorialBoxPartStepStartedEventArgs(Data::TutorialBoxPartStepData& stepData) : StepData(stepData) {}
+    explicit TutorialBoxPartStepStartedEventArgs(Data::TutorialBoxPartStepData& stepData)
+        : StepData(stepData) {}
     Data::TutorialBoxPartStepData& StepData;
 };
 
 struct TutorialBoxPartStepFinishedEventArgs : Core::KEventArgs {
-    explicit TutorialBoxPartStepFinishedEventArgs(Data::TutorialBoxPartStepData& stepData) : StepData(stepData) {}
+    explicit TutorialBoxPartStepFinishedEventArgs(Data::TutorialBoxPartStepData& stepData)
+        : StepData(stepData) {}
     Data::TutorialBoxPartStepData& StepData;
 };
 
 struct TutorialPlayNormalModePartStepStartedEventArgs : Core::KEventArgs {
-    explicit TutorialPlayNormalModePartStepStartedEventArgs(Data::TutorialPlayNormalModePartStepData& stepData)
+    explicit TutorialPlayNormalModePartStepStartedEventArgs(
+        Data::TutorialPlayNormalModePartStepData& stepData)
         : StepData(stepData) {}
     Data::TutorialPlayNormalModePartStepData& StepData;
 };
 
 struct TutorialPlayNormalModePartStepFinishedEventArgs : Core::KEventArgs {
-    explicit TutorialPlayNormalModePartStepFinishedEventArgs(Data::TutorialPlayNormalModePartStepData& stepData)
+    explicit TutorialPlayNormalModePartStepFinishedEventArgs(
+        Data::TutorialPlayNormalModePartStepData& stepData)
         : StepData(stepData) {}
     Data::TutorialPlayNormalModePartStepData& StepData;
 };
