@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "app/AppStateManager.h"
-#include "app/ITaskReports.h"
 #include "app/IMatchEvents.h"
 #include "app/IMatchLeaderboards.h"
+#include "app/ITaskReports.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/ITutorialBoxPart.h"
