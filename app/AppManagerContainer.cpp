@@ -10,6 +10,7 @@
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "cards/application/DezaZevorManager.h"
+#include "cards/application/ICardCharacters.h"
 #include "characters/application/BallManager.h"
 #include "characters/application/CharacterManager.h"
 #include "events/application/BlacktopManager.h"
@@ -192,5 +193,7 @@ template Application::Managers::IPurchases*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Purchase, Application::Managers::IPurchases>();
 template Application::Managers::IBoxOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
+template Application::Managers::ICardCharacters*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ICardCharacters>();
 
 }  // namespace Tessaly::Swishvale::App
