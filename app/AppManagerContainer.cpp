@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppStateManager.h"
+#include "app/IOffers.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardBurnManager.h"
@@ -191,8 +192,8 @@ I* SlotContainer<AppManagerSlot>::As() {
 // The interfaces the layers below reach a manager of a higher feature as.
 template Application::Managers::IPurchases*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Purchase, Application::Managers::IPurchases>();
-template Application::Managers::IBoxOffers*
-SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
+template Application::Managers::IOffers*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IOffers>();
 template Application::Managers::ICardCharacters*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ICardCharacters>();
 
