@@ -28,6 +28,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/IMatchmakingCards.h"
 #include "matchmaking/application/managers/AIManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
@@ -196,5 +197,7 @@ template Application::Managers::IOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IOffers>();
 template Application::Managers::ICardCharacters*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ICardCharacters>();
+template Application::Managers::IMatchmakingCards*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Card, Application::Managers::IMatchmakingCards>();
 
 }  // namespace Tessaly::Swishvale::App
