@@ -6,6 +6,7 @@
 #include "app/AppStateManager.h"
 #include "app/IMatchEvents.h"
 #include "app/IMatchLeaderboards.h"
+#include "app/IOffers.h"
 #include "app/ITaskReports.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
@@ -14,6 +15,7 @@
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "cards/application/DezaZevorManager.h"
+#include "cards/application/ICardCharacters.h"
 #include "characters/application/BallManager.h"
 #include "characters/application/CharacterManager.h"
 #include "events/application/BlacktopManager.h"
@@ -32,6 +34,7 @@
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/IMatchBlacktop.h"
+#include "matchmaking/application/IMatchmakingCards.h"
 #include "matchmaking/application/managers/AIManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
@@ -196,8 +199,8 @@ I* SlotContainer<AppManagerSlot>::As() {
 // The interfaces the layers below reach a manager of a higher feature as.
 template Application::Managers::IPurchases*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Purchase, Application::Managers::IPurchases>();
-template Application::Managers::IBoxOffers*
-SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
+template Application::Managers::IOffers*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IOffers>();
 template Application::Managers::ITaskReports*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Tasks, Application::Managers::ITaskReports>();
 template Application::Managers::IDailyPassMatchSnapshot* SlotContainer<AppManagerSlot>::As<
@@ -210,5 +213,9 @@ template Application::Managers::IMatchLeaderboards*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Leaderboard, Application::Managers::IMatchLeaderboards>();
 template Application::Managers::IMatchBlacktop*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::IMatchBlacktop>();
+template Application::Managers::ICardCharacters*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ICardCharacters>();
+template Application::Managers::IMatchmakingCards*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Card, Application::Managers::IMatchmakingCards>();
 
 }  // namespace Tessaly::Swishvale::App

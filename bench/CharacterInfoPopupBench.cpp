@@ -12,7 +12,7 @@
 #include "LobbyLaunch.h"
 #include "app/AppManagerContainer.h"
 #include "characters/application/CharacterManager.h"
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
 #include "ui/popups/PopupManager.h"

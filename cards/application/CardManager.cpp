@@ -9,9 +9,10 @@
 #include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
+#include "cards/application/ICardCharacters.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
-#include "characters/application/CharacterManager.h"
+#include "common/CharacterData.h"
 #include "common/TaskProgress.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
@@ -31,12 +32,14 @@ using Data::CardConfigData;
 using Data::CardData;
 
 Data::CardConfigDataCollection* ConfigCollection() {
-    Data::CardConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>();
+    Data::CardConfigDataRepository* repository =
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>();
     return repository != nullptr ? repository->DataCollection() : nullptr;
 }
 
 Data::CardDataRepositoryCollection* CardCollection() {
-    Data::CardDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>();
+    Data::CardDataRepository* repository =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>();
     return repository != nullptr ? repository->DataCollection() : nullptr;
 }
 
@@ -65,7 +68,8 @@ void NoConfig(const char* step, CardId cardId, const char* answer) {
 }  // namespace
 
 const CardManager::ConfigList& CardManager::CardConfigDataList() const {
-    Data::CardConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>();
+    Data::CardConfigDataRepository* repository =
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>();
     return repository != nullptr ? repository->GetCardConfigDataList() : _noConfigs;
 }
 
@@ -244,8 +248,8 @@ float CardManager::GetCardDuration(CardId cardId, UserType userType) const {
 }
 
 float CardManager::GetCharacterCardBoostValue(CardId cardId, UserType userType) const {
-    const CharacterManager* characters =
-        App::Need<App::AppManagerSlot::Character>("CardManager", "GetCharacterCardBoostValue");
+    const ICardCharacters* characters = App::NeedAs<App::AppManagerSlot::Character, ICardCharacters>(
+        "CardManager", "GetCharacterCardBoostValue");
     if (characters == nullptr) return 0.0f;
     switch (userType) {
         case UserType::Player:
@@ -264,8 +268,8 @@ float CardManager::GetCharacterCardBoostValue(CardId cardId, UserType userType) 
 }
 
 bool CardManager::DoesCardHaveCharacterSynergy(const std::string& characterId, CardId cardId) const {
-    const CharacterManager* characters =
-        App::Need<App::AppManagerSlot::Character>("CardManager", "DoesCardHaveCharacterSynergy");
+    const ICardCharacters* characters = App::NeedAs<App::AppManagerSlot::Character, ICardCharacters>(
+        "CardManager", "DoesCardHaveCharacterSynergy");
     if (characters == nullptr) return false;
     // The character's active period boosts the card.
     const Data::CharacterData* character = characters->GetCharacterData(characterId);

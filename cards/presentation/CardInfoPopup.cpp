@@ -7,11 +7,11 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "cards/application/CardManager.h"
-#include "characters/application/CharacterManager.h"
-#include "characters/application/data/CharacterData.h"
+#include "cards/application/ICardCharacters.h"
 #include "characters/presentation/CharacterAvatar.h"
 #include "common/CardConfigData.h"
 #include "common/CharacterConfigData.h"
+#include "common/CharacterData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
@@ -60,8 +60,9 @@ void CardInfoPopupCharacterItem::Init() {
 
 void CardInfoPopupCharacterItem::InitializeCharacterAvatarMVC() {
     DeInitializeCharacterAvatarMVC();
-    const auto* characters = App::Need<App::AppManagerSlot::Character>("CardInfoPopupCharacterItem",
-                                                                       "InitializeCharacterAvatarMVC");
+    const auto* characters =
+        App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICardCharacters>(
+            "CardInfoPopupCharacterItem", "InitializeCharacterAvatarMVC");
     const Data::CharacterConfigData* config =
         characters != nullptr ? characters->GetCharacterConfigData(Data()->CharacterId) : nullptr;
     auto model = std::make_shared<Characters::CharacterAvatarModel>();
@@ -88,7 +89,8 @@ void CardInfoPopupCharacterItem::DeInitializeCharacterAvatarMVC() {
 void CardInfoPopupCharacterItem::InitCharacterAvatar() {
     if (_characterAvatarController) _characterAvatarController->Show();
     const auto* characters =
-        App::Need<App::AppManagerSlot::Character>("CardInfoPopupCharacterItem", "InitCharacterAvatar");
+        App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICardCharacters>(
+            "CardInfoPopupCharacterItem", "InitCharacterAvatar");
     const Data::CharacterConfigData* config =
         characters != nullptr ? characters->GetCharacterConfigData(Data()->CharacterId) : nullptr;
     SetText(_references.TxtName, config != nullptr ? config->Name : Data()->CharacterId);

@@ -1,7 +1,7 @@
 #include "cards/presentation/CardSelectionAvatarLook.h"
 
-#include "characters/application/data/CharacterData.h"
 #include "characters/presentation/CharacterAvatar.h"
+#include "common/CharacterData.h"
 
 namespace Tessaly::Swishvale::Cards {
 

@@ -5,7 +5,8 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "cards/application/CardManager.h"
-#include "characters/application/CharacterManager.h"
+#include "cards/application/ICardCharacters.h"
+#include "common/CharacterData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
@@ -28,7 +29,8 @@ using Provider = Infrastructure::Services::SpriteResourceProvider;
 // None without the character manager (logged) or before one is equipped.
 const Data::CharacterData* EquippedCharacter() {
     const auto* characters =
-        App::Need<App::AppManagerSlot::Character>("CardSelectionMenuInventoryItemSlot", "EquippedCharacter");
+        App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICardCharacters>(
+            "CardSelectionMenuInventoryItemSlot", "EquippedCharacter");
     if (characters == nullptr) return nullptr;
     return characters->EquippedCharacterData();
 }

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "backend/commands/PFCommandResponse.h"
+#include "cards/application/ICardCharacters.h"
 #include "characters/application/CharacterManagerEventArgs.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
-#include "characters/application/data/CharacterData.h"
 #include "common/CardId.h"
 #include "common/CharacterConfigData.h"
+#include "common/CharacterData.h"
 #include "common/CharacterPeriod.h"
 #include "contracts/CharactersIncreaseCard.h"
 #include "contracts/CharactersInitialize.h"
@@ -52,7 +53,7 @@ struct LevelIncreasedEventArgs;
 //
 // Records are values in the repository's lists: a pointer handed out stays good only until
 // the next reply is applied. Main thread only.
-class CharacterManager : public Core::Managers::KManager {
+class CharacterManager : public Core::Managers::KManager, public ICardCharacters {
 public:
     CharacterManager();
     ~CharacterManager() override;
@@ -81,7 +82,7 @@ public:
     // --- state ---
     // The equipped character's record, looked up afresh by id and type on each call; none
     // before begin found one. It changes only at begin and after an equip reply.
-    Data::CharacterData* EquippedCharacterData() const;
+    Data::CharacterData* EquippedCharacterData() const override;
     // A copy of the equipped record, of its own kind and linked, for the screens' models that
     // outlive the next merge; none while nothing is equipped.
     std::shared_ptr<Data::CharacterData> CopyOfEquippedCharacterData() const;
@@ -105,14 +106,14 @@ public:
     // --- queries ---
     // Premium when a premium config has the id, else Default (also for an unknown id).
     Data::CharacterType GetCharacterType(const std::string& characterId) const;
-    Data::CharacterData* GetCharacterData(const std::string& characterId) const;
+    Data::CharacterData* GetCharacterData(const std::string& characterId) const override;
     Data::DefaultCharacterData* GetDefaultCharacterData(const std::string& characterId) const;
     Data::PremiumCharacterData* GetPremiumCharacterData(const std::string& characterId) const;
-    const Data::CharacterConfigData* GetCharacterConfigData(const std::string& characterId) const;
+    const Data::CharacterConfigData* GetCharacterConfigData(const std::string& characterId) const override;
     const Data::DefaultCharacterConfigData* GetDefaultCharacterConfigData(
         const std::string& characterId) const;
     const Data::PremiumCharacterConfigData* GetPremiumCharacterConfigData(
-        const std::string& characterId) const;
+        const std::string& characterId) const override;
     // The premium config's name, else the default's, else empty.
     std::string GetCharacterName(const std::string& characterId) const;
     bool IsCharacterExists(const std::string& characterId) const;
@@ -149,8 +150,8 @@ public:
                                           Data::CharacterPowerUpCardBoostType boostType);
     // 0 while the character is locked at the player's level (the opponent's character too).
     float GetCharacterCurrentDurationBoostValue(const Data::CharacterData& characterData,
-                                                Common::CardId cardId) const;
-    float GetEquippedCharacterCurrentDurationBoostValue(Common::CardId cardId) const;
+                                                Common::CardId cardId) const override;
+    float GetEquippedCharacterCurrentDurationBoostValue(Common::CardId cardId) const override;
     float GetCharacterNextLevelDurationBoostValue(Data::CharacterType characterType,
                                                   const std::string& characterId,
                                                   Common::CardId cardId) const;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
 #include "framework/core/KEventArgs.h"

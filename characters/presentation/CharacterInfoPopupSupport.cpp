@@ -4,7 +4,7 @@
 #include "app/IPurchases.h"
 #include "app/Need.h"
 #include "characters/application/CharacterManager.h"
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "common/StoreProductType.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LobbyManager.h"

@@ -6,7 +6,7 @@
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "characters/application/CharacterManager.h"
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "framework/core/KExtensions.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"

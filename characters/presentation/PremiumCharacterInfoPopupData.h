@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "ui/popups/KPopupData.h"
 
 namespace Tessaly::Swishvale::Data {

@@ -15,7 +15,7 @@
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "characters/application/CharacterManager.h"
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "common/CourtConfigData.h"
 #include "events/application/LeaderboardDataProcessor.h"
 #include "events/application/data/LeaderboardDataRepository.h"

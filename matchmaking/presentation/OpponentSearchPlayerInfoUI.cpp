@@ -8,7 +8,7 @@
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/utilities/KRarityColor.h"
 #include "platform/core/Log.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/IOffers.h"
 #include "backend/commands/PFCommandResponse.h"
-#include "boxes/application/IBoxOffers.h"
 #include "common/KStoreProductData.h"
 #include "common/NotEnoughCurrencyOffer.h"
 #include "common/OfferConfigData.h"
@@ -55,7 +55,7 @@ struct OfferPurchaseRequestData {
 // the offer's "Purchased" state on the backend. It hands itself to the popup manager as the
 // not-enough popups' source of offers, and to the box manager as the box slots' answer whether
 // the offers are loaded. Main thread only.
-class OfferManager : public KOfferManager, public Helpers::IPopupHelperSources, public IBoxOffers {
+class OfferManager : public KOfferManager, public Helpers::IPopupHelperSources, public IOffers {
 public:
     static constexpr const char* TIMER_ID = "OfferManager";
 
@@ -74,6 +74,9 @@ public:
 
     // The player's offers were loaded in this run.
     bool Initialized() const override { return _initialized; }
+    // Every kind's popup counts one more chance (the match modes' ask, as IOffers).
+    using KOfferManager::UpdateOfferPopupCounter;
+    void UpdateOfferPopupCounter() override { KOfferManager::UpdateOfferPopupCounter(); }
     // The initial offer popup was attempted in this run.
     bool InitialOfferPopupShown() const { return _initialOfferPopupShown; }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "OpponentTestSupport.h"
-#include "characters/application/data/CharacterData.h"
 #include "common/CardConfigData.h"
+#include "common/CharacterData.h"
 #include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
@@ -295,8 +295,9 @@ TEST_F(OpponentManagerTest, CharactersFollowTheUnlockLevelAndThePremiumRule) {
 }
 
 TEST_F(OpponentManagerTest, TheOpponentsCardsAreAtMostCountDistinctUnlockedOnes) {
-    Data::CardConfigDataCollection& cards =
-        *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection();
+    Data::CardConfigDataCollection& cards = *App::ConfigRepositoryContainer::Instance()
+                                                 .Get<App::ConfigRepositorySlot::CardConfig>()
+                                                 ->DataCollection();
     const auto unlockAll = [&](int level) {
         for (auto& config : cards.CardConfigDataList) config->UnlockLevel = level;
     };

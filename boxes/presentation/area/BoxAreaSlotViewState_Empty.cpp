@@ -1,11 +1,11 @@
 #include "boxes/presentation/area/BoxAreaSlotViewState_Empty.h"
 
 #include "app/AppManagerSlot.h"
+#include "app/IOffers.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
-#include "boxes/application/IBoxOffers.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -41,8 +41,7 @@ void BoxAreaSlotViewState_Empty::OnHide() {
 void BoxAreaSlotViewState_Empty::OnBtnEmptySlotClicked() {
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
     if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
-    const auto* offers =
-        App::NeedAs<App::AppManagerSlot::Offer, Application::Managers::IBoxOffers>(OWNER, STEP);
+    const auto* offers = App::NeedAs<App::AppManagerSlot::Offer, Application::Managers::IOffers>(OWNER, STEP);
     if (offers == nullptr || !offers->Initialized()) return Platform::Log::Info(OFFERS_NOT_INITIALIZED);
     if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(OWNER, STEP))
         firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(

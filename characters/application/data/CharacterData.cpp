@@ -1,7 +1,8 @@
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 
 #include "app/ConfigRepositoryContainer.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
+#include "contracts/CharacterUserData.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {
@@ -19,6 +20,12 @@ CharacterData::CharacterData(const Contracts::CharacterRecord& record)
       PeriodLevel(record.PeriodLevel),
       TotalLevel(record.TotalLevel),
       IsCharacterMaxed(record.IsCharacterMaxed) {}
+
+DefaultCharacterData::DefaultCharacterData(const Contracts::DefaultCharacterRecord& record)
+    : CharacterData(record), IsPurchased(record.IsPurchased) {}
+
+PremiumCharacterData::PremiumCharacterData(const Contracts::PremiumCharacterRecord& record)
+    : CharacterData(record), CardCount(record.CardCount) {}
 
 CharacterUserData::CharacterUserData(const Contracts::CharacterUserData& server)
     : EquippedCharacterId(server.EquippedCharacterId),

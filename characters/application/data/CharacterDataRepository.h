@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
 #include "platform/playfab/InventoryModels.h"
@@ -48,7 +48,8 @@ public:
     void InjectCharacterUserData(const CharacterUserData* serverData);
 
     // The card counts from the launch's inventory (character-card items only), then saves.
-    void UpdateCharactersWithInventoryCharacterCards(const std::vector<Platform::PlayFab::ItemInstance>& inventory);
+    void UpdateCharactersWithInventoryCharacterCards(
+        const std::vector<Platform::PlayFab::ItemInstance>& inventory);
     // The per-item steps: true when a record of that card id took the item.
     bool UpdateDefaultCharacterCountData(const Platform::PlayFab::ItemInstance& item);
     bool UpdatePremiumCharacterCountData(const Platform::PlayFab::ItemInstance& item);

@@ -16,7 +16,7 @@
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "characters/application/CharacterManager.h"
 #include "characters/application/CharacterManagerEventArgs.h"
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "common/CourtConfigData.h"
 #include "common/GameStatsData.h"
 #include "events/application/data/EventsConfigDataRepository.h"

@@ -10,7 +10,7 @@
 #include "app/Need.h"
 #include "app/timing/DurationManager.h"
 #include "characters/application/CharacterManager.h"
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "events/application/BlacktopManager.h"
 #include "events/presentation/blacktop/BlacktopCountdown.h"
 #include "framework/core/KExtensions.h"

@@ -8,11 +8,10 @@
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "app/RepositorySlot.h"
-#include "cards/application/CardManager.h"
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
-#include "characters/application/data/CharacterData.h"
 #include "common/CardConfigData.h"
+#include "common/CharacterData.h"
 #include "game/application/data/AICharacterConfigDataRepository.h"
 #include "game/application/data/AILevelCourtConfigDataRepository.h"
 #include "game/application/data/AIShotConfigDataRepository.h"
@@ -22,6 +21,7 @@
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/IMatchmakingCards.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/numeric/Saturating.h"
@@ -403,7 +403,8 @@ std::vector<Common::CardId> OpponentManager::GetRandomCardIdList(int count) {
             "[OpponentManager] - GetRandomCardIdList: no opponent was generated, no cards");
         return {};
     }
-    const CardManager* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "GetRandomCardIdList");
+    const IMatchmakingCards* cards =
+        App::NeedAs<App::AppManagerSlot::Card, IMatchmakingCards>(OWNER, "GetRandomCardIdList");
     if (cards == nullptr) {
         return {};
     }

@@ -5,6 +5,7 @@
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
 #include "app/IMatchLeaderboards.h"
+#include "app/IOffers.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/RepositorySlot.h"
@@ -31,7 +32,6 @@
 #include "passes/application/SeasonPassManager.h"
 #include "platform/core/Log.h"
 #include "services/analytics/AnalyticService.h"
-#include "store/application/OfferManager.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace Tessaly::Swishvale::Application::Modules {
@@ -147,7 +147,8 @@ void BlacktopMatchmakingModule::StartMatchmaking(const Data::BlacktopCourtConfig
     App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "StartMatchmaking");
     if (appState != nullptr) appState->OnStartMatchmaking(record);
 
-    if (auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, "UpdateOfferPopupCounter"))
+    if (auto* offers = App::NeedAs<App::AppManagerSlot::Offer, Application::Managers::IOffers>(
+            OWNER, "UpdateOfferPopupCounter"))
         offers->UpdateOfferPopupCounter();
 
     auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();

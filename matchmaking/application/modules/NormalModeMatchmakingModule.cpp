@@ -7,6 +7,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/IMatchEvents.h"
 #include "app/IMatchLeaderboards.h"
+#include "app/IOffers.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
@@ -38,7 +39,6 @@
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
 #include "services/analytics/AnalyticService.h"
-#include "store/application/OfferManager.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace Tessaly::Swishvale::Application::Modules {
@@ -282,7 +282,8 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
     App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "StartMatchmaking");
     if (appState != nullptr) appState->OnStartMatchmaking(record);
 
-    if (auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, "UpdateOfferPopupCounter"))
+    if (auto* offers = App::NeedAs<App::AppManagerSlot::Offer, Application::Managers::IOffers>(
+            OWNER, "UpdateOfferPopupCounter"))
         offers->UpdateOfferPopupCounter();
     Helpers::CourtHelper::SetNormalModeTargetCourtId(court->Id);
 

@@ -1,7 +1,7 @@
 #include "matchmaking/presentation/gameend/GameEndScreenCharacterAvatars.h"
 
-#include "characters/application/data/CharacterData.h"
 #include "characters/presentation/CharacterAvatar.h"
+#include "common/CharacterData.h"
 #include "framework/core/KMissing.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/mvc/MvcFactory.h"

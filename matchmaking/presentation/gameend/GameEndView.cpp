@@ -9,7 +9,6 @@
 #include "app/ServiceContainer.h"
 #include "app/TutorialHelper.h"
 #include "boxes/application/BoxManager.h"
-#include "cards/application/CardManager.h"
 #include "characters/application/CharacterManager.h"
 #include "common/CourtConfigData.h"
 #include "common/GameStatsData.h"
@@ -18,6 +17,7 @@
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
+#include "matchmaking/application/IMatchmakingCards.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
@@ -282,7 +282,8 @@ bool GameEndView::PlayerLevelledUp() const {
 }
 
 void GameEndView::GiveLevelUpGiftCards(int) {
-    auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "GiveLevelUpGiftCards");
+    auto* cards = App::NeedAs<App::AppManagerSlot::Card, Application::Managers::IMatchmakingCards>(
+        OWNER, "GiveLevelUpGiftCards");
     if (cards == nullptr) return;
     for (Common::CardId id : cards->GetListOfCardsEqualToPlayerLevel())
         cards->AddCardToPlayer(id, App::Config::LEVELUP_GIFT_CARD_AMOUNT);
@@ -292,7 +293,8 @@ void GameEndView::GiveLevelUpGiftCards(int) {
 
 LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
     LevelUpPopupPanels panels;
-    if (auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "GetLevelUpPopupPanels"))
+    if (auto* cards = App::NeedAs<App::AppManagerSlot::Card, Application::Managers::IMatchmakingCards>(
+            OWNER, "GetLevelUpPopupPanels"))
         panels.AllowShowCard = !cards->GetListOfCardsEqualToPlayerLevel().empty();
     if (const auto* courts = App::Need<App::AppManagerSlot::Court>(OWNER, "GetLevelUpPopupPanels")) {
         const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();

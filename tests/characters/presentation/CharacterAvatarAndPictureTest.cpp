@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "characters/application/data/CharacterData.h"
 #include "characters/presentation/CharacterAvatar.h"
 #include "characters/presentation/CharacterPicture.h"
+#include "common/CharacterData.h"
 #include "game/MatchTestSupport.h"
 #include "platform/widgets/Image.h"
 #include "ui/mvc/MvcFactory.h"

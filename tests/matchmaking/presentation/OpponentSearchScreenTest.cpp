@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SearchScreenTestSupport.h"
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KHtmlColor.h"
 #include "matchmaking/presentation/OpponentSearchBlacktopAnimationController.h"

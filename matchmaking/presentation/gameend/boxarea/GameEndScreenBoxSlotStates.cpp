@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/IOffers.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
-#include "store/application/OfferManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -54,7 +54,8 @@ void GameEndScreenBoxSlotState_Empty::OnBtnEmptySlotClicked() {
             "GameEndScreenBoxSlotState_Empty: OnBtnEmptySlotClicked: Return: Store is not Initialized!!");
         return;
     }
-    const auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, "OnBtnEmptySlotClicked");
+    const auto* offers = App::NeedAs<App::AppManagerSlot::Offer, Application::Managers::IOffers>(
+        OWNER, "OnBtnEmptySlotClicked");
     if (offers == nullptr || !offers->Initialized()) {
         Platform::Log::Info(
             "GameEndScreenBoxSlotState_Empty: OnBtnEmptySlotClicked: Return: Offers are not Initialized!!");

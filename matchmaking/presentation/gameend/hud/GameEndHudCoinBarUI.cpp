@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "app/AppManagerContainer.h"
+#include "app/IPurchases.h"
 #include "app/Need.h"
+#include "common/StoreProductType.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
@@ -14,7 +16,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Button.h"
-#include "store/presentation/StoreHelper.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -157,7 +158,8 @@ void GameEndHudCoinBarUI::OnBtnCoinClicked() {
     }
     Lookups::PlayButtonFeedback(OWNER);
     Lookups::ChangeGameEndMenu(OWNER, GameEndMenu::Store);
-    Store::StoreHelper::StoreMenuSnapRequest(Store::StoreProductType::Gold);
+    if (auto* store = App::FindAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>())
+        store->StoreMenuSnapRequest(Store::StoreProductType::Gold);
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking

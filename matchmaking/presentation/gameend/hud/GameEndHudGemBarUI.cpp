@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/IPurchases.h"
 #include "app/Need.h"
+#include "common/StoreProductType.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
@@ -13,7 +15,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
-#include "store/presentation/StoreHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -81,7 +82,8 @@ void GameEndHudGemBarUI::OnBtnGemClicked() {
     }
     Lookups::PlayButtonFeedback(OWNER);
     Lookups::ChangeGameEndMenu(OWNER, Application::Managers::GameEndMenu::Store);
-    Store::StoreHelper::StoreMenuSnapRequest(Store::StoreProductType::Gem);
+    if (auto* store = App::FindAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>())
+        store->StoreMenuSnapRequest(Store::StoreProductType::Gem);
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking

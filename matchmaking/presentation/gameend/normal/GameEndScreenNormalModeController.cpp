@@ -6,10 +6,12 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/IPurchases.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/TransitionView.h"
 #include "boxes/application/BoxManager.h"
+#include "common/StoreProductType.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameManagerContainer.h"
@@ -25,7 +27,6 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "store/presentation/StoreHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/mvc/MvcFactory.h"
 
@@ -227,7 +228,8 @@ void GameEndScreenNormalModeController::OnBtnPlayAgainClicked(Core::KEventSender
     // The fee cannot be paid: the store opens on its gold screen.
     if (auto* menu = App::Need<Game::MatchManagerSlot::GameEndMenu>(OWNER, "OnBtnPlayAgainClicked"))
         menu->ChangeGameEndMenu(Application::Managers::GameEndMenu::Store, false);
-    Store::StoreHelper::StoreMenuSnapRequest(Store::StoreProductType::Gold);
+    if (auto* store = App::FindAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>())
+        store->StoreMenuSnapRequest(Store::StoreProductType::Gold);
     HideWaitingResponse();
 }
 

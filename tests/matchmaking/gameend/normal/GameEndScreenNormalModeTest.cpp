@@ -7,8 +7,8 @@
 
 #include "GameEndScreenTestSupport.h"
 #include "app/AppSceneName.h"
-#include "characters/application/data/CharacterData.h"
 #include "characters/presentation/CharacterAvatar.h"
+#include "common/CharacterData.h"
 #include "framework/utilities/KRarityColor.h"
 #include "game/MatchTestSupport.h"
 #include "lobby/application/CourtHelper.h"

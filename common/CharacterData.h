@@ -5,9 +5,15 @@
 
 #include "common/CharacterConfigData.h"
 #include "common/CharacterPeriod.h"
-#include "contracts/CharacterUserData.h"
-#include "framework/data/KJsonEnumName.h"
 #include "platform/json/JsonCodec.h"
+#include "platform/json/JsonEnumName.h"
+
+namespace Tessaly::Swishvale::Contracts {
+struct CharacterRecord;
+struct DefaultCharacterRecord;
+struct PremiumCharacterRecord;
+struct CharacterUserData;
+}  // namespace Tessaly::Swishvale::Contracts
 
 // The player's ball characters. `Type` and the link to the configuration are never stored:
 // the Character repository sets them from the configuration when it links the records (and
@@ -44,7 +50,7 @@ struct CharacterData {
     static void JsonFields(S& self, V& visit) {
         visit("Id", self.Id);
         visit("CardId", self.CardId);
-        Tessaly::Data::VisitEnumByName(visit, "ActivePeriod", self.ActivePeriod);
+        Platform::VisitEnumByName(visit, "ActivePeriod", self.ActivePeriod);
         visit("PeriodLevel", self.PeriodLevel);
         visit("TotalLevel", self.TotalLevel);
         visit("IsCharacterMaxed", self.IsCharacterMaxed);
@@ -56,8 +62,7 @@ private:
 
 struct DefaultCharacterData : CharacterData {
     DefaultCharacterData() = default;
-    explicit DefaultCharacterData(const Contracts::DefaultCharacterRecord& record)
-        : CharacterData(record), IsPurchased(record.IsPurchased) {}
+    explicit DefaultCharacterData(const Contracts::DefaultCharacterRecord& record);
 
     // The linked configuration as the default kind; none while unlinked.
     const DefaultCharacterConfigData* GetConfigData() const;
@@ -68,8 +73,7 @@ struct DefaultCharacterData : CharacterData {
 
 struct PremiumCharacterData : CharacterData {
     PremiumCharacterData() = default;
-    explicit PremiumCharacterData(const Contracts::PremiumCharacterRecord& record)
-        : CharacterData(record), CardCount(record.CardCount) {}
+    explicit PremiumCharacterData(const Contracts::PremiumCharacterRecord& record);
 
     // The linked configuration as the premium kind; none while unlinked.
     const PremiumCharacterConfigData* GetConfigData() const;
