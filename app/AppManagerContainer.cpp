@@ -21,6 +21,9 @@
 #include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/ILobbyCardBurn.h"
+#include "lobby/application/ILobbyCards.h"
+#include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/MenuStateManager.h"
 #include "lobby/application/PlayerProfileManager.h"
@@ -192,5 +195,11 @@ template Application::Managers::IPurchases*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Purchase, Application::Managers::IPurchases>();
 template Application::Managers::IBoxOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
+template Application::Managers::ILobbyCards*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Card, Application::Managers::ILobbyCards>();
+template Application::Managers::ILobbyCardBurn*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::CardBurn, Application::Managers::ILobbyCardBurn>();
+template Application::Managers::ILobbyDezaZevor*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::DezaZevor, Application::Managers::ILobbyDezaZevor>();
 
 }  // namespace Tessaly::Swishvale::App

@@ -9,6 +9,7 @@
 #include "common/CardRarity.h"
 #include "common/UserType.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ILobbyCards.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -18,7 +19,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 // read at each call, so a tuned config counts at the next lookup. At most one stack per card;
 // a stack that falls below one copy is removed. The player level is read at each call.
 // Main thread only.
-class CardManager : public Core::Managers::KManager {
+class CardManager : public Core::Managers::KManager, public ILobbyCards {
 public:
     using ConfigList = std::vector<std::unique_ptr<Data::CardConfigData>>;
 
@@ -33,7 +34,7 @@ public:
     // --- inventory changes; each saves "Card" ---
     // Copies added to an owned stack count for the EarnPowerUpCard tasks and the career card
     // total; a new stack counts for neither. The amount is not checked.
-    void AddCardToPlayer(Common::CardId cardId, int amount);
+    void AddCardToPlayer(Common::CardId cardId, int amount) override;
     void AddCardListToPlayer(const std::vector<Data::CardData>& list);
     // Nothing at all for a card not owned. The career used-card total grows by the whole
     // amount asked, even when the stack held fewer.
@@ -41,12 +42,12 @@ public:
 
     // --- queries ---
     // The owned stack of the card, or nullptr.
-    Data::CardData* GetCardPlayerData(Common::CardId cardId);
+    Data::CardData* GetCardPlayerData(Common::CardId cardId) override;
     int GetTotalPlayerCardCount();
     // 1 at level 1, 2 at level 2, otherwise Config::NORMAL_MODE_MAX_DECK_COUNT.
     int GetSelectableCardCountByLevel() const;
     // The config in use, or its published copy; nullptr for a card without a config.
-    Data::CardConfigData* GetCardConfigData(Common::CardId cardId) const;
+    Data::CardConfigData* GetCardConfigData(Common::CardId cardId) const override;
     Data::CardConfigData* GetOriginalCardConfigData(Common::CardId cardId) const;
     // Below the card's unlock level. A card without a config is locked (logged).
     bool IsCardLocked(Common::CardId cardId) const;
@@ -55,7 +56,7 @@ public:
     // The lists below are new lists, in config order unless told otherwise.
     std::vector<Common::CardId> GetUnlockedCardIdList() const;
     // The cards that reaching the current level unlocked.
-    std::vector<Common::CardId> GetListOfCardsEqualToPlayerLevel() const;
+    std::vector<Common::CardId> GetListOfCardsEqualToPlayerLevel() const override;
     // Each card above the player level once, by unlock level ascending; equal levels keep
     // config order.
     std::vector<Common::CardId> GetLockedCardIdList() const;

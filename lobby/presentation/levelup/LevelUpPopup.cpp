@@ -9,12 +9,12 @@
 #include "app/Feedback.h"
 #include "app/Need.h"
 #include "boxes/application/BoxManager.h"
-#include "cards/application/CardManager.h"
 #include "common/CharacterCardPackRarity.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/util/KTimeUtil.h"
 #include "lobby/application/CourtManager.h"
+#include "lobby/application/ILobbyCards.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/levelup/LevelUpPopupCardItem.h"
 #include "passes/application/SeasonPassManager.h"
@@ -149,7 +149,8 @@ void LevelUpPopup::InitCards() {
     _levelUpPopupCardItemList.clear();
     _newUnlockedCards.clear();
 
-    auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "InitCards");
+    auto* cards =
+        App::NeedAs<App::AppManagerSlot::Card, Application::Managers::ILobbyCards>(OWNER, "InitCards");
     if (cards == nullptr) return;
     _newUnlockedCards = cards->GetListOfCardsEqualToPlayerLevel();
     Platform::SceneObject* row = _goCardRewardContainer.Get();
