@@ -21,8 +21,10 @@
 #include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/ILobbyBalls.h"
 #include "lobby/application/ILobbyCardBurn.h"
 #include "lobby/application/ILobbyCards.h"
+#include "lobby/application/ILobbyCharacters.h"
 #include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/MenuStateManager.h"
@@ -201,5 +203,9 @@ template Application::Managers::ILobbyCardBurn*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::CardBurn, Application::Managers::ILobbyCardBurn>();
 template Application::Managers::ILobbyDezaZevor*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::DezaZevor, Application::Managers::ILobbyDezaZevor>();
+template Application::Managers::ILobbyCharacters*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ILobbyCharacters>();
+template Application::Managers::ILobbyBalls*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Ball, Application::Managers::ILobbyBalls>();
 
 }  // namespace Tessaly::Swishvale::App

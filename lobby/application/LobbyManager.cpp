@@ -5,9 +5,9 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
-#include "characters/application/CharacterManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/ILobbyCharacters.h"
 #include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "services/analytics/AnalyticService.h"
@@ -183,8 +183,13 @@ void LobbyManager::OnRegister() {
             });
     else
         Core::Missing(OWNER, "OnRegister", "DezaZevorManager (store listener)");
-    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
-        _subscriptions.Add(OnStoreStateChangedEvent, characters, &CharacterManager::OnStoreStateChanged);
+    if (App::FindAs<App::AppManagerSlot::Character, ILobbyCharacters>() != nullptr)
+        _subscriptions.Add(
+            OnStoreStateChangedEvent, this,
+            [](Core::KEventSender sender, const Lobby::StoreStateChangedEventArgs& e) {
+                if (auto* characters = App::FindAs<App::AppManagerSlot::Character, ILobbyCharacters>())
+                    characters->OnStoreStateChanged(sender, e);
+            });
     else
         Core::Missing(OWNER, "OnRegister", "CharacterManager (store listener)");
 }

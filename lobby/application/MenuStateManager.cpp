@@ -3,10 +3,10 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
-#include "characters/application/CharacterManager.h"
 #include "framework/core/KExtensions.h"
 #include "lobby/application/ILobbyCardBurn.h"
 #include "lobby/application/ILobbyCards.h"
+#include "lobby/application/ILobbyCharacters.h"
 #include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/data/MenuStateDataRepository.h"
@@ -80,7 +80,7 @@ void MenuStateManager::OnLevelIncreased(Core::KEventSender, const LevelIncreased
         (dezaZevor != nullptr && dezaZevor->UnlockLevel() == level) ||
         (cards != nullptr && !cards->GetListOfCardsEqualToPlayerLevel().empty()))
         MenuStateUpdateNewIndicator(Data::MenuStateId::CardsMenu, true);
-    const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, STEP);
+    const auto* characters = App::NeedAs<App::AppManagerSlot::Character, ILobbyCharacters>(OWNER, STEP);
     if (characters != nullptr && !characters->GetListOfCharactersEqualToPlayerLevel().empty())
         MenuStateUpdateNewIndicator(Data::MenuStateId::CharactersMenu, true);
 }
