@@ -22,6 +22,7 @@
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/ILobbyBalls.h"
+#include "lobby/application/ILobbyBlacktop.h"
 #include "lobby/application/ILobbyCardBurn.h"
 #include "lobby/application/ILobbyCards.h"
 #include "lobby/application/ILobbyCharacters.h"
@@ -205,6 +206,8 @@ template Application::Managers::ILobbyDezaZevor*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::DezaZevor, Application::Managers::ILobbyDezaZevor>();
 template Application::Managers::ILobbyCharacters*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ILobbyCharacters>();
+template Application::Managers::ILobbyBlacktop*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>();
 template Application::Managers::ILobbyBalls*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Ball, Application::Managers::ILobbyBalls>();
 

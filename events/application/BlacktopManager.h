@@ -8,6 +8,7 @@
 #include "events/application/data/BlacktopData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ILobbyBlacktop.h"
 #include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -32,7 +33,7 @@ struct BlacktopCourtRewardData {
 // courts and tournaments and offers the previous period's rewards popup once per period. The
 // device grants no tournament reward; the backend pays the placements. `Blacktop` of the app
 // manager container. Main thread only.
-class BlacktopManager : public Core::Managers::KManager {
+class BlacktopManager : public Core::Managers::KManager, public ILobbyBlacktop {
 public:
     Core::KEventHandler<> OnBlacktopViewsVisibilityChangedEvent;
     Core::KEventHandler<> OnBlacktopInitializeRequestSucceededEvent;
@@ -42,9 +43,21 @@ public:
     Core::KEventHandler<> OnBlacktopRankUpdatedEvent;
     Core::KEventHandler<> OnBlacktopEntryAnimationHideProfileBarEvent;
     Core::KEventHandler<> OnBlacktopEntryAnimationShowProfileBarEvent;
+    Core::KEventHandler<>& BlacktopInitializeRequestSucceededEvent() override {
+        return OnBlacktopInitializeRequestSucceededEvent;
+    }
+    Core::KEventHandler<>& BlacktopInitializeRequestFailedEvent() override {
+        return OnBlacktopInitializeRequestFailedEvent;
+    }
+    Core::KEventHandler<>& BlacktopEntryAnimationHideProfileBarEvent() override {
+        return OnBlacktopEntryAnimationHideProfileBarEvent;
+    }
+    Core::KEventHandler<>& BlacktopEntryAnimationShowProfileBarEvent() override {
+        return OnBlacktopEntryAnimationShowProfileBarEvent;
+    }
 
     // Set by the first merged initialize reply of the run; never cleared.
-    bool IsBlacktopInitialized() const { return _isBlacktopInitialized; }
+    bool IsBlacktopInitialized() const override { return _isBlacktopInitialized; }
     bool IsBlacktopViewsVisible() const { return _isBlacktopViewsVisible; }
     bool IsBlacktopInitializeRequested() const { return _isBlacktopInitializeRequested; }
 
@@ -52,21 +65,21 @@ public:
     // The record of the "Blacktop" repository; nullptr while it has not loaded.
     Data::BlacktopData* BlacktopData() const;
     // The tournament's configuration; nullptr while it has not loaded.
-    const Data::BlacktopConfigData* ConfigData() const;
+    const Data::BlacktopConfigData* ConfigData() const override;
     // The courts in configuration order; empty without the configuration.
-    const std::vector<Data::BlacktopCourtConfigData>& BlacktopCourtConfigDataList() const;
+    const std::vector<Data::BlacktopCourtConfigData>& BlacktopCourtConfigDataList() const override;
     const Data::BlacktopCourtConfigData* GetCourtConfigData(const std::string& courtId) const;
     // The end of the current period; the minimum date before any reply.
     Platform::DateTime GetBlacktopEndDate() const;
     const Data::BlacktopCourtData* GetTournamentCourtData(const std::string& courtId) const;
-    const Data::BlacktopCourtData* GetActiveTournamentCourtData() const;
-    std::vector<Data::BlacktopCourtData> GetCompletedTournamentCourtDataList() const;
+    const Data::BlacktopCourtData* GetActiveTournamentCourtData() const override;
+    std::vector<Data::BlacktopCourtData> GetCompletedTournamentCourtDataList() const override;
     bool IsAnyTournamentActive() const;
     bool IsTournamentActive(const std::string& courtId) const;
     bool IsTournamentCompleted(const std::string& courtId) const;
     // The previous period's entry of the court began within the previous period.
     bool DidPlayerJoinLastDayTournament(const std::string& courtId) const;
-    bool IsBlacktopUnlocked() const;
+    bool IsBlacktopUnlocked() const override;
     // More than ActiveDuration + LastEntranceThreshold left in the period, no court running,
     // this court not played this period, and the court's level reached. The fee is the entry
     // panel's check.
@@ -78,7 +91,7 @@ public:
 
     // --- actions ---
     // Untimed; refused with a log line while one is in flight.
-    void RequestCommand_Blacktop_Initialize();
+    void RequestCommand_Blacktop_Initialize() override;
     // Timed; the callers guard against a second press with their waiting marker.
     void RequestCommand_Blacktop_Activate(const std::string& courtId);
     // Sets the first current entry's Rank and raises OnBlacktopRankUpdatedEvent; nothing for a
