@@ -23,6 +23,7 @@
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/ILobbyBalls.h"
 #include "lobby/application/ILobbyBlacktop.h"
+#include "lobby/application/ILobbyBoxes.h"
 #include "lobby/application/ILobbyCardBurn.h"
 #include "lobby/application/ILobbyCards.h"
 #include "lobby/application/ILobbyCharacters.h"
@@ -208,6 +209,8 @@ template Application::Managers::ILobbyCharacters*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ILobbyCharacters>();
 template Application::Managers::ILobbyBlacktop*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>();
+template Application::Managers::ILobbyBoxes*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Box, Application::Managers::ILobbyBoxes>();
 template Application::Managers::ILobbyBalls*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Ball, Application::Managers::ILobbyBalls>();
 

@@ -8,12 +8,12 @@
 #include "app/Config.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
-#include "boxes/application/BoxManager.h"
 #include "common/CharacterCardPackRarity.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/util/KTimeUtil.h"
 #include "lobby/application/CourtManager.h"
+#include "lobby/application/ILobbyBoxes.h"
 #include "lobby/application/ILobbyCards.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/levelup/LevelUpPopupCardItem.h"
@@ -207,7 +207,8 @@ void LevelUpPopup::InitSeasonPass() {
 }
 
 void LevelUpPopup::InitBoxSlot() {
-    auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "InitBoxSlot");
+    auto* boxes =
+        App::NeedAs<App::AppManagerSlot::Box, Application::Managers::ILobbyBoxes>(OWNER, "InitBoxSlot");
     if (boxes == nullptr) return;
     if (auto* text = _txtBoxSlotUnlockLevel.Get())
         text->SetText(std::to_string(boxes->RequiredLevelForLastBoxSlot()));
