@@ -27,6 +27,7 @@
 #include "lobby/application/ILobbyCardBurn.h"
 #include "lobby/application/ILobbyCards.h"
 #include "lobby/application/ILobbyCharacters.h"
+#include "lobby/application/ILobbyDailyRewards.h"
 #include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/MenuStateManager.h"
@@ -211,6 +212,8 @@ template Application::Managers::ILobbyBlacktop*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>();
 template Application::Managers::ILobbyBoxes*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Box, Application::Managers::ILobbyBoxes>();
+template Application::Managers::ILobbyDailyRewards*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::DailyRewards, Application::Managers::ILobbyDailyRewards>();
 template Application::Managers::ILobbyBalls*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Ball, Application::Managers::ILobbyBalls>();
 
