@@ -29,6 +29,7 @@
 #include "lobby/application/ILobbyCharacters.h"
 #include "lobby/application/ILobbyDailyRewards.h"
 #include "lobby/application/ILobbyDezaZevor.h"
+#include "lobby/application/ILobbyOffers.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/MenuStateManager.h"
 #include "lobby/application/PlayerProfileManager.h"
@@ -214,6 +215,8 @@ template Application::Managers::ILobbyBoxes*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Box, Application::Managers::ILobbyBoxes>();
 template Application::Managers::ILobbyDailyRewards*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::DailyRewards, Application::Managers::ILobbyDailyRewards>();
+template Application::Managers::ILobbyOffers*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::ILobbyOffers>();
 template Application::Managers::ILobbyBalls*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Ball, Application::Managers::ILobbyBalls>();
 

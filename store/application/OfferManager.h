@@ -13,6 +13,7 @@
 #include "contracts/GetUserOfferData.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
+#include "lobby/application/ILobbyOffers.h"
 #include "platform/core/Subscriptions.h"
 #include "store/application/KOfferManager.h"
 #include "ui/popups/IPopupHelperSources.h"
@@ -31,7 +32,6 @@ struct PurchaseSuccessEventArgs;
 struct OfferTimerStartedEventArgs : Core::KEventArgs {};
 struct OfferTimerTickEventArgs : Core::KEventArgs {};
 struct OfferTimerStoppedEventArgs : Core::KEventArgs {};
-struct GetUserOfferDataRequestSuccessEventArgs : Core::KEventArgs {};
 struct RequestUpdateOfferStateCallbackEventArgs : Core::KEventArgs {};
 
 // What an offer popup or store card hands to PurchaseOffer.
@@ -55,7 +55,10 @@ struct OfferPurchaseRequestData {
 // the offer's "Purchased" state on the backend. It hands itself to the popup manager as the
 // not-enough popups' source of offers, and to the box manager as the box slots' answer whether
 // the offers are loaded. Main thread only.
-class OfferManager : public KOfferManager, public Helpers::IPopupHelperSources, public IBoxOffers {
+class OfferManager : public KOfferManager,
+                     public Helpers::IPopupHelperSources,
+                     public IBoxOffers,
+                     public ILobbyOffers {
 public:
     static constexpr const char* TIMER_ID = "OfferManager";
 
@@ -68,6 +71,10 @@ public:
     Core::KEventHandler<OfferTimerStoppedEventArgs> OnOfferTimerStoppedEvent;
     // The player's offers were loaded (Initialized is true).
     Core::KEventHandler<GetUserOfferDataRequestSuccessEventArgs> OnGetUserOfferDataRequestSuccessEvent;
+    Core::KEventHandler<GetUserOfferDataRequestSuccessEventArgs>& GetUserOfferDataRequestSuccessEvent()
+        override {
+        return OnGetUserOfferDataRequestSuccessEvent;
+    }
     // An offer-state update was answered, successfully or not; raised once per module for
     // each answer.
     Core::KEventHandler<RequestUpdateOfferStateCallbackEventArgs> OnRequestUpdateOfferStateCallbackEvent;
