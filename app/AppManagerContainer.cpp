@@ -27,9 +27,11 @@
 #include "lobby/application/ILobbyCardBurn.h"
 #include "lobby/application/ILobbyCards.h"
 #include "lobby/application/ILobbyCharacters.h"
+#include "lobby/application/ILobbyDailyPass.h"
 #include "lobby/application/ILobbyDailyRewards.h"
 #include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/ILobbyOffers.h"
+#include "lobby/application/ILobbySeasonPass.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/MenuStateManager.h"
 #include "lobby/application/PlayerProfileManager.h"
@@ -217,7 +219,11 @@ template Application::Managers::ILobbyDailyRewards*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::DailyRewards, Application::Managers::ILobbyDailyRewards>();
 template Application::Managers::ILobbyOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::ILobbyOffers>();
+template Application::Managers::ILobbySeasonPass*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::SeasonPass, Application::Managers::ILobbySeasonPass>();
 template Application::Managers::ILobbyBalls*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Ball, Application::Managers::ILobbyBalls>();
+template Application::Managers::ILobbyDailyPass*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::DailyPass, Application::Managers::ILobbyDailyPass>();
 
 }  // namespace Tessaly::Swishvale::App
