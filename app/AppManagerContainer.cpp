@@ -28,6 +28,16 @@
 #include "game/application/IDailyPassMatchSnapshot.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/ILobbyBalls.h"
+#include "lobby/application/ILobbyBlacktop.h"
+#include "lobby/application/ILobbyBoxes.h"
+#include "lobby/application/ILobbyCardBurn.h"
+#include "lobby/application/ILobbyCards.h"
+#include "lobby/application/ILobbyCharacters.h"
+#include "lobby/application/ILobbyDailyPass.h"
+#include "lobby/application/ILobbyDailyRewards.h"
+#include "lobby/application/ILobbyDezaZevor.h"
+#include "lobby/application/ILobbySeasonPass.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/MenuStateManager.h"
 #include "lobby/application/PlayerProfileManager.h"
@@ -217,5 +227,25 @@ template Application::Managers::ICardCharacters*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ICardCharacters>();
 template Application::Managers::IMatchmakingCards*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Card, Application::Managers::IMatchmakingCards>();
+template Application::Managers::ILobbyCards*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Card, Application::Managers::ILobbyCards>();
+template Application::Managers::ILobbyCardBurn*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::CardBurn, Application::Managers::ILobbyCardBurn>();
+template Application::Managers::ILobbyDezaZevor*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::DezaZevor, Application::Managers::ILobbyDezaZevor>();
+template Application::Managers::ILobbyCharacters*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ILobbyCharacters>();
+template Application::Managers::ILobbyBlacktop*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>();
+template Application::Managers::ILobbyBoxes*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Box, Application::Managers::ILobbyBoxes>();
+template Application::Managers::ILobbyDailyRewards*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::DailyRewards, Application::Managers::ILobbyDailyRewards>();
+template Application::Managers::ILobbySeasonPass*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::SeasonPass, Application::Managers::ILobbySeasonPass>();
+template Application::Managers::ILobbyBalls*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Ball, Application::Managers::ILobbyBalls>();
+template Application::Managers::ILobbyDailyPass*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::DailyPass, Application::Managers::ILobbyDailyPass>();
 
 }  // namespace Tessaly::Swishvale::App

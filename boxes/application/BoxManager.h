@@ -26,6 +26,7 @@
 #include "contracts/StartUnlockProcess.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ILobbyBoxes.h"
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
@@ -64,7 +65,7 @@ struct DurationManagerEntityCompletedEventArgs;
 // granted here, followed by the offer of one more for a rewarded advert.
 //
 // Main thread only.
-class BoxManager : public Core::Managers::KManager {
+class BoxManager : public Core::Managers::KManager, public ILobbyBoxes {
 public:
     // Settings key of the free-box flag: 1 once the free box was set up on the backend.
     static constexpr const char* FREEBOX_INITIALIZED_PREFS_KEY = "FreeBoxInitialized";
@@ -120,7 +121,7 @@ public:
     Data::FreeBoxData FreeBoxData() const;
     // The settings value under FREEBOX_INITIALIZED_PREFS_KEY (1 when never written) is 1.
     bool IsFreeBoxInitialized() const;
-    int RequiredLevelForLastBoxSlot() const;
+    int RequiredLevelForLastBoxSlot() const override;
     std::map<Common::BoxRarity, int> RequiredAdCountToSkipBoxUnlockProcess() const;
     int WatchedAdCountForSlotFullBox() const;
 

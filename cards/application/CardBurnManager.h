@@ -7,6 +7,7 @@
 #include "common/CardConfigData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ILobbyCardBurn.h"
 #include "lobby/application/LobbyMenu.h"
 
 namespace Tessaly::Platform {
@@ -21,7 +22,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 // the price and reward) and sends the one call, "CardBurn_Process", whose reply carries the
 // server's balances. The prices and rewards are taken from "CardBurnConfig_v2" at begin; the
 // unlock level is read at each call. Main thread only.
-class CardBurnManager : public Core::Managers::KManager {
+class CardBurnManager : public Core::Managers::KManager, public ILobbyCardBurn {
 public:
     using Response =
         Infrastructure::Backend::PFCommandResponse<Infrastructure::Backend::PFC_ProcessCardBurnResponseData>;
@@ -36,7 +37,7 @@ public:
     Core::KEventHandler<> OnCardBurnRequestFailedEvent;
 
     // "UnlockLevel" of the title data (0, logged, without it).
-    int UnlockLevel() const;
+    int UnlockLevel() const override;
     bool IsCardBurnUnlocked() const;
 
     // One entry per card: the unlocked cards in config order, then the locked by unlock level.

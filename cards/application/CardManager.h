@@ -9,6 +9,7 @@
 #include "common/CardRarity.h"
 #include "common/UserType.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ILobbyCards.h"
 #include "matchmaking/application/IMatchmakingCards.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -19,7 +20,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 // read at each call, so a tuned config counts at the next lookup. At most one stack per card;
 // a stack that falls below one copy is removed. The player level is read at each call.
 // Main thread only.
-class CardManager : public Core::Managers::KManager, public IMatchmakingCards {
+class CardManager : public Core::Managers::KManager, public IMatchmakingCards, public ILobbyCards {
 public:
     using ConfigList = std::vector<std::unique_ptr<Data::CardConfigData>>;
 
@@ -42,7 +43,7 @@ public:
 
     // --- queries ---
     // The owned stack of the card, or nullptr.
-    Data::CardData* GetCardPlayerData(Common::CardId cardId);
+    Data::CardData* GetCardPlayerData(Common::CardId cardId) override;
     int GetTotalPlayerCardCount();
     // 1 at level 1, 2 at level 2, otherwise Config::NORMAL_MODE_MAX_DECK_COUNT.
     int GetSelectableCardCountByLevel() const;

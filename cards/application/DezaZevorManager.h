@@ -14,6 +14,7 @@
 #include "common/CardRarity.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/LobbyMenu.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/time/DateTime.h"
@@ -42,7 +43,7 @@ struct PurchaseSuccessEventArgs;
 //
 // Both cloud functions spend gems and make one timed try: after a lost answer the server may
 // have taken the gems already, so they are not asked for twice. Main thread only.
-class DezaZevorManager : public Core::Managers::KManager {
+class DezaZevorManager : public Core::Managers::KManager, public ILobbyDezaZevor {
 public:
     explicit DezaZevorManager(DezaZevorRandom& random = DezaZevorRandom::Shared()) : _random(random) {}
     ~DezaZevorManager() override;
@@ -62,7 +63,7 @@ public:
     Core::KEventHandler<> OnDezaZevorRoundContinueAfterFoulEvent;
 
     // --- the config, read anew at each call; 0 or empty while "ConfigDezaZevor" is not loaded
-    int UnlockLevel() const;
+    int UnlockLevel() const override;
     int FreeEntryTimeThreshold() const;
     int GemEntryCost() const;
     int BaseContinueWithGemCost() const;
@@ -146,7 +147,7 @@ public:
     Common::CardId CalculateCardId(Common::CardRarity cardRarity) const;
 
     // --- the foul popup's way back after a detour to the gem offers or the store ---
-    void OnStoreStateChanged(Core::KEventSender sender, const Lobby::StoreStateChangedEventArgs& e);
+    void OnStoreStateChanged(Core::KEventSender sender, const Lobby::StoreStateChangedEventArgs& e) override;
 
 protected:
     void OnBuild() override {}

@@ -6,6 +6,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ILobbyBalls.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
 
@@ -28,7 +29,7 @@ struct BallPurchasedEventArgs : Core::KEventArgs {
 // player repository (the one list of ball states, handed out by reference) and the "ConfigBall"
 // configuration, and buys a ball through the purchase manager. Which ball is in use is the
 // player profile's. Main thread only.
-class BallManager : public Core::Managers::KManager {
+class BallManager : public Core::Managers::KManager, public ILobbyBalls {
 public:
     // Raised by PurchaseBall with the ball's id.
     Core::KEventHandler<BallPurchasedEventArgs> OnBallPurchasedEvent;
@@ -38,7 +39,7 @@ public:
     const std::vector<Data::BallConfigData>& BallConfigDataList() const;
 
     // The first record of the id; nullptr without one.
-    Data::BallUserData* GetBallUserData(const std::string& ballId);
+    Data::BallUserData* GetBallUserData(const std::string& ballId) override;
     // A record of the id, not owned yet, whose configuration has a price.
     bool AllowPurchaseBall(const std::string& ballId);
     // Shows the loading overlay and buys the ball's store product at the catalogue's price;

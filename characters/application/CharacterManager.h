@@ -24,6 +24,7 @@
 #include "contracts/UpdateCharacterPurchaseState.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ILobbyCharacters.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
 
@@ -53,7 +54,7 @@ struct LevelIncreasedEventArgs;
 //
 // Records are values in the repository's lists: a pointer handed out stays good only until
 // the next reply is applied. Main thread only.
-class CharacterManager : public Core::Managers::KManager, public ICardCharacters {
+class CharacterManager : public Core::Managers::KManager, public ICardCharacters, public ILobbyCharacters {
 public:
     CharacterManager();
     ~CharacterManager() override;
@@ -63,6 +64,9 @@ public:
     Core::KEventHandler<> OnInitializeCharactersFailedEvent;
     Core::KEventHandler<EquippedCharacterUpdatedEventArgs> OnUpdateEquippedCharacterSucceededEvent;
     Core::KEventHandler<> OnUpdateEquippedCharacterFailedEvent;
+    Core::KEventHandler<EquippedCharacterUpdatedEventArgs>& UpdateEquippedCharacterSucceededEvent() override {
+        return OnUpdateEquippedCharacterSucceededEvent;
+    }
     // Either level-up function; listeners tell them apart by the character id.
     Core::KEventHandler<CharacterLeveledUpEventArgs> OnLevelUpCharacterSucceededEvent;
     Core::KEventHandler<> OnLevelUpCharacterFailedEvent;
@@ -85,7 +89,7 @@ public:
     Data::CharacterData* EquippedCharacterData() const override;
     // A copy of the equipped record, of its own kind and linked, for the screens' models that
     // outlive the next merge; none while nothing is equipped.
-    std::shared_ptr<Data::CharacterData> CopyOfEquippedCharacterData() const;
+    std::shared_ptr<Data::CharacterData> CopyOfEquippedCharacterData() const override;
     // The equipped character's configured name; empty while nothing is equipped.
     std::string EquippedCharacterName() const;
     // Set once the tutorial pack was asked for; never saved.
@@ -118,7 +122,7 @@ public:
     std::string GetCharacterName(const std::string& characterId) const;
     bool IsCharacterExists(const std::string& characterId) const;
     // The defaults whose UnlockLevel is the player's level, then the premiums, in repository order.
-    std::vector<Data::CharacterData*> GetListOfCharactersEqualToPlayerLevel() const;
+    std::vector<Data::CharacterData*> GetListOfCharactersEqualToPlayerLevel() const override;
     // The record of that type is in HallOfFame.
     bool IsCharacterPeriodMaxed(Data::CharacterType characterType, const std::string& characterId) const;
     // The record is at its period's last level, or its period has no config (None).
@@ -162,7 +166,7 @@ public:
     void ShowCharacterInfoPopup(const Data::CharacterData& characterData);
     void DeactivateCharacterInfoPopup();
     // The store hid while an info popup sent the player there: that popup comes back.
-    void OnStoreStateChanged(Core::KEventSender sender, const Lobby::StoreStateChangedEventArgs& e);
+    void OnStoreStateChanged(Core::KEventSender sender, const Lobby::StoreStateChangedEventArgs& e) override;
     // The characters menu played the character's unlock animation; saves.
     void SetUnlockAnimationPlayed(const Data::CharacterData& characterData);
 

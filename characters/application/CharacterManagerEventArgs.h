@@ -7,18 +7,9 @@
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
 #include "characters/application/data/CharacterCardPackRewardContent.h"
 #include "framework/core/KEventArgs.h"
+#include "lobby/application/data/EquippedCharacterUpdatedEventArgs.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
-
-// The backend equipped a character.
-struct EquippedCharacterUpdatedEventArgs : Core::KEventArgs {
-    EquippedCharacterUpdatedEventArgs(std::string equippedCharacterId, std::string unequippedCharacterId)
-        : EquippedCharacterId(std::move(equippedCharacterId)),
-          UnequippedCharacterId(std::move(unequippedCharacterId)) {}
-    const std::string EquippedCharacterId;
-    // Empty when nothing was equipped before.
-    const std::string UnequippedCharacterId;
-};
 
 // A character levelled up (either level-up function).
 struct CharacterLeveledUpEventArgs : Core::KEventArgs {

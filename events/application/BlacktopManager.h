@@ -7,6 +7,7 @@
 #include "backend/commands/PFC_BlacktopInitialize.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ILobbyBlacktop.h"
 #include "matchmaking/application/IMatchBlacktop.h"
 #include "matchmaking/application/data/BlacktopData.h"
 #include "platform/core/Subscriptions.h"
@@ -33,7 +34,7 @@ struct BlacktopCourtRewardData {
 // courts and tournaments and offers the previous period's rewards popup once per period. The
 // device grants no tournament reward; the backend pays the placements. `Blacktop` of the app
 // manager container. Main thread only.
-class BlacktopManager : public Core::Managers::KManager, public IMatchBlacktop {
+class BlacktopManager : public Core::Managers::KManager, public IMatchBlacktop, public ILobbyBlacktop {
 public:
     Core::KEventHandler<> OnBlacktopViewsVisibilityChangedEvent;
     Core::KEventHandler<> OnBlacktopInitializeRequestSucceededEvent;
@@ -43,9 +44,21 @@ public:
     Core::KEventHandler<> OnBlacktopRankUpdatedEvent;
     Core::KEventHandler<> OnBlacktopEntryAnimationHideProfileBarEvent;
     Core::KEventHandler<> OnBlacktopEntryAnimationShowProfileBarEvent;
+    Core::KEventHandler<>& BlacktopInitializeRequestSucceededEvent() override {
+        return OnBlacktopInitializeRequestSucceededEvent;
+    }
+    Core::KEventHandler<>& BlacktopInitializeRequestFailedEvent() override {
+        return OnBlacktopInitializeRequestFailedEvent;
+    }
+    Core::KEventHandler<>& BlacktopEntryAnimationHideProfileBarEvent() override {
+        return OnBlacktopEntryAnimationHideProfileBarEvent;
+    }
+    Core::KEventHandler<>& BlacktopEntryAnimationShowProfileBarEvent() override {
+        return OnBlacktopEntryAnimationShowProfileBarEvent;
+    }
 
     // Set by the first merged initialize reply of the run; never cleared.
-    bool IsBlacktopInitialized() const { return _isBlacktopInitialized; }
+    bool IsBlacktopInitialized() const override { return _isBlacktopInitialized; }
     bool IsBlacktopViewsVisible() const { return _isBlacktopViewsVisible; }
     bool IsBlacktopInitializeRequested() const { return _isBlacktopInitializeRequested; }
 
@@ -55,13 +68,13 @@ public:
     // The tournament's configuration; nullptr while it has not loaded.
     const Data::BlacktopConfigData* ConfigData() const override;
     // The courts in configuration order; empty without the configuration.
-    const std::vector<Data::BlacktopCourtConfigData>& BlacktopCourtConfigDataList() const;
+    const std::vector<Data::BlacktopCourtConfigData>& BlacktopCourtConfigDataList() const override;
     const Data::BlacktopCourtConfigData* GetCourtConfigData(const std::string& courtId) const override;
     // The end of the current period; the minimum date before any reply.
     Platform::DateTime GetBlacktopEndDate() const override;
     const Data::BlacktopCourtData* GetTournamentCourtData(const std::string& courtId) const override;
-    const Data::BlacktopCourtData* GetActiveTournamentCourtData() const;
-    std::vector<Data::BlacktopCourtData> GetCompletedTournamentCourtDataList() const;
+    const Data::BlacktopCourtData* GetActiveTournamentCourtData() const override;
+    std::vector<Data::BlacktopCourtData> GetCompletedTournamentCourtDataList() const override;
     bool IsAnyTournamentActive() const;
     bool IsTournamentActive(const std::string& courtId) const override;
     bool IsTournamentCompleted(const std::string& courtId) const;
@@ -79,7 +92,7 @@ public:
 
     // --- actions ---
     // Untimed; refused with a log line while one is in flight.
-    void RequestCommand_Blacktop_Initialize();
+    void RequestCommand_Blacktop_Initialize() override;
     // Timed; the callers guard against a second press with their waiting marker.
     void RequestCommand_Blacktop_Activate(const std::string& courtId);
     // Sets the first current entry's Rank and raises OnBlacktopRankUpdatedEvent; nothing for a

@@ -10,6 +10,7 @@
 #include "framework/core/KManager.h"
 #include "freetv/application/data/DailyRewardsDataRepository.h"
 #include "lobby/application/ClaimGrant.h"
+#include "lobby/application/ILobbyDailyRewards.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/time/DateTime.h"
 
@@ -24,7 +25,7 @@ struct TutorialPartFinishedEventArgs;
 // character card pack, and the calendar popup opens by itself on the lobby's home tab once
 // the box tutorial is done. A claim's currency grant is ended only by its own ticket; a
 // failed claim puts the day back to Available. Main thread only.
-class DailyRewardsManager : public Core::Managers::KManager {
+class DailyRewardsManager : public Core::Managers::KManager, public ILobbyDailyRewards {
 public:
     Core::KEventHandler<> OnDailyRewardsResetEvent;
     Core::KEventHandler<> OnDailyRewardsDayRewardClaimSucceededEvent;
@@ -34,7 +35,7 @@ public:
     Data::DailyRewardsData* DailyRewardsData() const;
     const Data::DailyRewardsConfigData* DailyRewardsConfigData() const;
     bool IsDailyRewardsAvailable() const;
-    bool AllowShowDailyRewards() const { return IsDailyRewardsAvailable(); }
+    bool AllowShowDailyRewards() const override { return IsDailyRewardsAvailable(); }
     bool AllowResetDailyRewards() const;
     // The calendar runs, no day is Available and the last claim was before the start of
     // today's 24-hour day (counted from StartDate).
@@ -52,7 +53,7 @@ public:
     // claim events.
     void ClaimDailyRewardsDayReward(const std::string& id);
     // "DailyRewardsPopup" with the calendar, shown or queued.
-    void ShowDailyRewardsPopup();
+    void ShowDailyRewardsPopup() override;
     // The begin-time checks without the caches.
     void Init();
 

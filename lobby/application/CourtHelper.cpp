@@ -4,8 +4,8 @@
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
-#include "events/application/BlacktopManager.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/ILobbyBlacktop.h"
 #include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
@@ -51,10 +51,11 @@ int CourtHelper::GetNormalModeTargetCourtIndex() {
 
 int CourtHelper::GetBlacktopTargetCourtIndex() {
     // The active, else the first completed, tournament's court in the Blacktop court list.
-    const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "GetBlacktopTargetCourtIndex");
+    const auto* blacktop = App::NeedAs<App::AppManagerSlot::Blacktop, Managers::ILobbyBlacktop>(
+        OWNER, "GetBlacktopTargetCourtIndex");
     if (blacktop == nullptr) return 0;
     std::string courtId;
-    if (const Data::BlacktopCourtData* active = blacktop->GetActiveTournamentCourtData())
+    if (const Contracts::BlacktopCourtData* active = blacktop->GetActiveTournamentCourtData())
         courtId = active->CourtId;
     else if (const auto completed = blacktop->GetCompletedTournamentCourtDataList(); !completed.empty())
         courtId = completed.front().CourtId;

@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
-#include "cards/application/DezaZevorManager.h"
-#include "characters/application/CharacterManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/ILobbyCharacters.h"
+#include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
@@ -171,13 +172,24 @@ void LobbyManager::OnBegin() {
 }
 
 void LobbyManager::OnRegister() {
-    // Both reopen a popup of theirs when the store closes.
-    if (auto* dezaZevor = App::AppManagerContainer::Find<App::AppManagerSlot::DezaZevor>())
-        _subscriptions.Add(OnStoreStateChangedEvent, dezaZevor, &DezaZevorManager::OnStoreStateChanged);
+    // Both reopen a popup of theirs when the store closes. Each is the slot's manager when the
+    // store changes: one gone by then hears nothing.
+    if (App::FindAs<App::AppManagerSlot::DezaZevor, ILobbyDezaZevor>() != nullptr)
+        _subscriptions.Add(
+            OnStoreStateChangedEvent, this,
+            [](Core::KEventSender sender, const Lobby::StoreStateChangedEventArgs& e) {
+                if (auto* dezaZevor = App::FindAs<App::AppManagerSlot::DezaZevor, ILobbyDezaZevor>())
+                    dezaZevor->OnStoreStateChanged(sender, e);
+            });
     else
         Core::Missing(OWNER, "OnRegister", "DezaZevorManager (store listener)");
-    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
-        _subscriptions.Add(OnStoreStateChangedEvent, characters, &CharacterManager::OnStoreStateChanged);
+    if (App::FindAs<App::AppManagerSlot::Character, ILobbyCharacters>() != nullptr)
+        _subscriptions.Add(
+            OnStoreStateChangedEvent, this,
+            [](Core::KEventSender sender, const Lobby::StoreStateChangedEventArgs& e) {
+                if (auto* characters = App::FindAs<App::AppManagerSlot::Character, ILobbyCharacters>())
+                    characters->OnStoreStateChanged(sender, e);
+            });
     else
         Core::Missing(OWNER, "OnRegister", "CharacterManager (store listener)");
 }

@@ -3,11 +3,11 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
-#include "cards/application/CardBurnManager.h"
-#include "cards/application/CardManager.h"
-#include "cards/application/DezaZevorManager.h"
-#include "characters/application/CharacterManager.h"
 #include "framework/core/KExtensions.h"
+#include "lobby/application/ILobbyCardBurn.h"
+#include "lobby/application/ILobbyCards.h"
+#include "lobby/application/ILobbyCharacters.h"
+#include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/data/MenuStateDataRepository.h"
 #include "lobby/application/data/MenuStateInfoData.h"
@@ -73,14 +73,14 @@ void MenuStateManager::MenuStateUpdateNewIndicator(const std::string& id, bool a
 void MenuStateManager::OnLevelIncreased(Core::KEventSender, const LevelIncreasedEventArgs& e) {
     constexpr const char* STEP = "OnLevelIncreased";
     const int level = e.Value;
-    const auto* burn = App::Need<App::AppManagerSlot::CardBurn>(OWNER, STEP);
-    const auto* dezaZevor = App::Need<App::AppManagerSlot::DezaZevor>(OWNER, STEP);
-    const auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, STEP);
+    const auto* burn = App::NeedAs<App::AppManagerSlot::CardBurn, ILobbyCardBurn>(OWNER, STEP);
+    const auto* dezaZevor = App::NeedAs<App::AppManagerSlot::DezaZevor, ILobbyDezaZevor>(OWNER, STEP);
+    const auto* cards = App::NeedAs<App::AppManagerSlot::Card, ILobbyCards>(OWNER, STEP);
     if ((burn != nullptr && burn->UnlockLevel() == level) ||
         (dezaZevor != nullptr && dezaZevor->UnlockLevel() == level) ||
         (cards != nullptr && !cards->GetListOfCardsEqualToPlayerLevel().empty()))
         MenuStateUpdateNewIndicator(Data::MenuStateId::CardsMenu, true);
-    const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, STEP);
+    const auto* characters = App::NeedAs<App::AppManagerSlot::Character, ILobbyCharacters>(OWNER, STEP);
     if (characters != nullptr && !characters->GetListOfCharactersEqualToPlayerLevel().empty())
         MenuStateUpdateNewIndicator(Data::MenuStateId::CharactersMenu, true);
 }

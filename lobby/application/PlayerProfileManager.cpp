@@ -15,10 +15,10 @@
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
-#include "characters/application/BallManager.h"
-#include "characters/application/data/BallDataRepository.h"
 #include "common/TutorialPartId.h"
+#include "lobby/application/ILobbyBalls.h"
 #include "lobby/application/PlayerLevel.h"
+#include "lobby/application/data/BallData.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
 #include "lobby/application/data/ProfileConfigDataRepository.h"
 #include "lobby/application/data/ProfileNamePopupData.h"
@@ -129,7 +129,7 @@ void PlayerProfileManager::OnBegin() {
             Save();
         }
         // A ball the player does not own (or no ball has that id) goes back to the free "0".
-        if (auto* balls = App::Need<App::AppManagerSlot::Ball>(OWNER, "OnBegin")) {
+        if (auto* balls = App::NeedAs<App::AppManagerSlot::Ball, ILobbyBalls>(OWNER, "OnBegin")) {
             const Data::BallUserData* ball = balls->GetBallUserData(profile.BallId);
             if (ball == nullptr || !ball->IsPurchased) {
                 profile.BallId = DEFAULT_BALL_ID;

@@ -12,12 +12,12 @@
 #include "app/RepositorySlot.h"
 #include "backend/commands/PFC_GrantVirtualCurrency.h"
 #include "backend/commands/PlayFabCommandManager.h"
-#include "cards/application/CardManager.h"
 #include "common/CardConfigData.h"
 #include "common/CardId.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/ILobbyCards.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/RewardOutboxDataRepository.h"
 #include "platform/core/Log.h"
@@ -177,7 +177,8 @@ void RewardManager::OnRequestSuccess_GrantVirtualCurrency(
                 currency->UpdateGem(balance.Amount);
         }
     }
-    if (Data::CurrencyDataRepository* repository = App::Need<App::RepositorySlot::Currency>(OWNER, "OnRequestSuccess_GrantVirtualCurrency"))
+    if (Data::CurrencyDataRepository* repository =
+            App::Need<App::RepositorySlot::Currency>(OWNER, "OnRequestSuccess_GrantVirtualCurrency"))
         repository->Save();
     // The answer's own id settles its grant, also one answered after it was given up on.
     Settle(response->Data && response->Data->GrantId ? *response->Data->GrantId : answered.GrantId,
@@ -204,7 +205,7 @@ int RewardManager::RequestCommand_GrantOwedRewards(
     // New at every launch, also under a fixed seed, and drawn off the shared stream.
     entry.GrantId = Platform::Random::PerLaunch().NewGuid();
     entry.VirtualCurrencies = currencies;
-    CardManager* owned = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    ILobbyCards* owned = App::FindAs<App::AppManagerSlot::Card, ILobbyCards>();
     for (const Data::CardData& card : cards) {
         if (card.Count < 1) continue;
         auto same = std::ranges::find(entry.Cards, card.CardId, &Data::RewardOutboxCardData::CardId);
@@ -237,7 +238,7 @@ int RewardManager::RequestCommand_GrantOwedRewards(
 
 bool RewardManager::GiveCards(Data::RewardOutboxEntryData& entry) {
     if (entry.IsCardGiven || entry.Cards.empty()) return entry.IsCardGiven = true;
-    CardManager* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "GiveCards");
+    ILobbyCards* cards = App::NeedAs<App::AppManagerSlot::Card, ILobbyCards>(OWNER, "GiveCards");
     if (cards == nullptr) return false;
     for (const Data::RewardOutboxCardData& card : entry.Cards) {
         if (card.Count < 1) continue;
@@ -336,7 +337,7 @@ void RewardManager::Give(const Data::RewardData& rewardData, bool) {
                          rewardData.Amount, rewardData.Id);
             return;
         }
-        if (CardManager* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "Give"))
+        if (ILobbyCards* cards = App::NeedAs<App::AppManagerSlot::Card, ILobbyCards>(OWNER, "Give"))
             cards->AddCardToPlayer(*card, *count);
     }
 }

@@ -3,16 +3,16 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Need.h"
-#include "characters/application/CharacterManager.h"
+#include "common/GameplayModeConfigData.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
+#include "lobby/application/ILobbyCharacters.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
-#include "common/GameplayModeConfigData.h"
 #include "matchmaking/application/data/OpponentInfo.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -34,7 +34,8 @@ std::shared_ptr<Matchmaking::MatchmakingMenuModel> LobbyMenuModels::CreateMatchm
         model->PlayerName = data.Name.value_or("");
         model->PlayerAvatarId = data.AvatarId;
     }
-    if (const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, STEP))
+    if (const auto* characters =
+            App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ILobbyCharacters>(OWNER, STEP))
         model->PlayerCharacterData = characters->CopyOfEquippedCharacterData();
     if (const auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, STEP))
         model->PlayerLevel = level->Level();

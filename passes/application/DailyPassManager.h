@@ -12,6 +12,7 @@
 #include "framework/core/KManager.h"
 #include "game/application/IDailyPassMatchSnapshot.h"
 #include "lobby/application/ClaimGrant.h"
+#include "lobby/application/ILobbyDailyPass.h"
 #include "passes/application/DailyPassCachedData.h"
 #include "passes/application/data/DailyPassAnimationDataRepository.h"
 #include "passes/application/data/DailyPassConfigDataRepository.h"
@@ -32,10 +33,13 @@ struct LevelIncreasedEventArgs;
 // claimed flags hold only once the claim's own grant (by ticket) succeeded; a failed grant
 // un-marks its tiers. One claim at a time: another while one waits is refused. Main thread only.
 // A match takes and clears its tier snapshot through IDailyPassMatchSnapshot.
-class DailyPassManager : public Core::Managers::KManager, public IDailyPassMatchSnapshot {
+class DailyPassManager : public Core::Managers::KManager,
+                         public IDailyPassMatchSnapshot,
+                         public ILobbyDailyPass {
 public:
     // A clock tick found a state boundary passed and the passes were initialised again.
     Core::KEventHandler<> OnDailyPassUpdatedEvent;
+    Core::KEventHandler<>& DailyPassUpdatedEvent() override { return OnDailyPassUpdatedEvent; }
     // A match's progress was added to a pass (also an amount of 0).
     Core::KEventHandler<> OnDailyPassProgressUpdatedEvent;
     Core::KEventHandler<> OnTierRewardClaimSucceededEvent;
@@ -57,15 +61,16 @@ public:
         return _cachedBeforeTheMatchDailyPassConfigDataList;
     }
 
-    Data::DailyPassUserData* GetDailyPassUserData(Data::DailyPassType type) const;
+    Data::DailyPassUserData* GetDailyPassUserData(Data::DailyPassType type) const override;
     const Data::DailyPassConfigData* GetDailyPassConfigData(Data::DailyPassType type) const;
     Data::DailyPassAnimationData* GetDailyPassAnimationData(Data::DailyPassType type) const;
     Data::DailyPassTierAnimationData* GetDailyPassTierRewardAnimationData(Data::DailyPassType type,
                                                                           int tierId) const;
     // The first tier not completed; the last when all are; none for a record without tiers.
-    Data::DailyPassTierUserData* GetCurrentTierUserData(Data::DailyPassType type) const;
+    Data::DailyPassTierUserData* GetCurrentTierUserData(Data::DailyPassType type) const override;
     std::optional<Data::DailyPassCachedTierUserData> GetCachedTierUserData(Data::DailyPassType type) const;
-    const Data::DailyPassTierConfigData* GetTierConfigData(Data::DailyPassType type, int tierId) const;
+    const Data::DailyPassTierConfigData* GetTierConfigData(Data::DailyPassType type,
+                                                           int tierId) const override;
     const Data::DailyPassTierConfigData* GetTierCachedConfigData(Data::DailyPassType type, int tierId) const;
     // The tier's reward as T; none without a reward or for a reward of another kind.
     template <typename T>
@@ -76,9 +81,9 @@ public:
     // The kinds whose record is Active, in record order.
     std::vector<Data::DailyPassType> GetDailyPassActiveTypeList();
     int GetDailyPassClaimableRewardCount(Data::DailyPassType type) const;
-    int CalculateTotalCurrentValue(Data::DailyPassType type) const;
+    int CalculateTotalCurrentValue(Data::DailyPassType type) const override;
     int CalculateTotalCachedValue(Data::DailyPassType type) const;
-    int CalculateTotalRequiredValue(Data::DailyPassType type, int tierId) const;
+    int CalculateTotalRequiredValue(Data::DailyPassType type, int tierId) const override;
     int CalculateTotalClaimableGemReward(Data::DailyPassType type) const;
     int CalculateTotalClaimableGoldReward(Data::DailyPassType type) const;
 

@@ -10,14 +10,15 @@
 #include "boxes/application/calculators/BoxRewardContent.h"
 #include "common/CardConfigData.h"
 #include "common/CardRarity.h"
+#include "common/SeasonPassUserData.h"
 #include "contracts/ClaimTierReward.h"
 #include "contracts/InitPlayerSeasonPassData.h"
 #include "contracts/PurchaseSeasonPassTier.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "lobby/application/ClaimGrant.h"
+#include "lobby/application/ILobbySeasonPass.h"
 #include "passes/application/SeasonPassManagerEventArgs.h"
-#include "passes/application/data/SeasonPassUserData.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/playfab/BackendError.h"
@@ -38,7 +39,7 @@ struct OnHideAllPopupEventArgs;
 // box contents rolled on the device), offers the premium pass after a claim, queues the
 // reminder once a run and watches the season clock every second. One claim at a time; the
 // manager acts only on the outcome of its own grant (by ticket). Main thread only.
-class SeasonPassManager : public Core::Managers::KManager {
+class SeasonPassManager : public Core::Managers::KManager, public ILobbySeasonPass {
 public:
     Core::KEventHandler<SeasonPassTierSkipSuccessEventArgs> OnSeasonPassTierSkipSucceededEvent;
     Core::KEventHandler<> OnSeasonPassTierSkipFailedEvent;
@@ -59,6 +60,7 @@ public:
 
     // A server record has been merged and the season has not since been seen to end.
     bool IsSeasonPassInitialized = false;
+    bool SeasonPassInitialized() const override { return IsSeasonPassInitialized; }
 
     // --- requests; results come as events ---
     void RequestCommand_SeasonPassAction_InitPlayerSeasonPassData();
@@ -71,10 +73,10 @@ public:
     // --- queries ---
     // The record of the player repository; none before it is created.
     Data::SeasonPassUserData* SeasonPassUserData() const;
-    const Data::SeasonPassConfigData* SeasonPassConfigData() const;
+    const Data::SeasonPassConfigData* SeasonPassConfigData() const override;
     int SeasonPassUnlockLevel() const;
     // The first tier (list order) not completed, else the last; none without tiers.
-    Data::SeasonPassTierUserData* GetCurrentTierUserData() const;
+    Data::SeasonPassTierUserData* GetCurrentTierUserData() const override;
     Data::SeasonPassTierUserData* GetSeasonPassTierUserData(int tierId) const;
     const Data::SeasonPassTierRewardConfigList* GetRewardDataList(int tierId, bool isFreeReward) const;
     template <typename T>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/KBehaviourData.h"
-#include "passes/application/data/DailyPassConfigData.h"
+#include "lobby/application/data/DailyPassConfigData.h"
 
 // The records of a tier row's reward widget and of the gem, gold and box widgets it makes.
 namespace Tessaly::Swishvale::Data {

@@ -1,7 +1,7 @@
 #include "passes/presentation/SeasonPassCountdown.h"
 
+#include "common/SeasonPassConfigData.h"
 #include "framework/utilities/util/KTimeUtil.h"
-#include "passes/application/data/SeasonPassConfigData.h"
 
 namespace Tessaly::Swishvale::Passes {
 

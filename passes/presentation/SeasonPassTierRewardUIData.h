@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/SeasonPassConfigData.h"
 #include "framework/core/KBehaviourData.h"
-#include "passes/application/data/SeasonPassConfigData.h"
 
 // The records the four reward widgets of a tier's track show: the reward's config and which
 // side of the widget is drawn (the bottom look, or the top one of a two-reward container).

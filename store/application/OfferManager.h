@@ -31,7 +31,6 @@ struct PurchaseSuccessEventArgs;
 struct OfferTimerStartedEventArgs : Core::KEventArgs {};
 struct OfferTimerTickEventArgs : Core::KEventArgs {};
 struct OfferTimerStoppedEventArgs : Core::KEventArgs {};
-struct GetUserOfferDataRequestSuccessEventArgs : Core::KEventArgs {};
 struct RequestUpdateOfferStateCallbackEventArgs : Core::KEventArgs {};
 
 // What an offer popup or store card hands to PurchaseOffer.
@@ -68,6 +67,10 @@ public:
     Core::KEventHandler<OfferTimerStoppedEventArgs> OnOfferTimerStoppedEvent;
     // The player's offers were loaded (Initialized is true).
     Core::KEventHandler<GetUserOfferDataRequestSuccessEventArgs> OnGetUserOfferDataRequestSuccessEvent;
+    Core::KEventHandler<GetUserOfferDataRequestSuccessEventArgs>& GetUserOfferDataRequestSuccessEvent()
+        override {
+        return OnGetUserOfferDataRequestSuccessEvent;
+    }
     // An offer-state update was answered, successfully or not; raised once per module for
     // each answer.
     Core::KEventHandler<RequestUpdateOfferStateCallbackEventArgs> OnRequestUpdateOfferStateCallbackEvent;

@@ -6,6 +6,8 @@
 #include "CharacterManagerTestSupport.h"
 #include "characters/application/CharacterHelper.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/LobbyMenu.h"
 
 // The character manager's state, queries, boosts, equipping, purchase and info popups, and
@@ -353,6 +355,35 @@ TEST_F(CharacterManagerTest,
 
     manager->ShowCharacterInfoPopup(Default("rookie_ray"));
     EXPECT_EQ(popups->PopupQueueList().back()->PopupName, "DefaultCharacterInfoPopup");
+}
+
+// The lobby's manager tells the character manager in the slot when the store closes; once the
+// slot is empty the store's closing reaches nobody.
+TEST_F(CharacterManagerTest, TheLobbysStoreClosingBringsBackTheInfoPopupOfTheManagerInTheSlot) {
+    Start();
+    ASSERT_TRUE(ShowBlockingPopup());
+    manager->ShowCharacterInfoPopup(Premium("zed"));
+    ASSERT_EQ(popups->PopupQueueList().size(), 1u);
+    auto* lobbies =
+        Platform::SceneObject::Create("LobbyManagerContainer")->AddBehaviour<Lobby::LobbyManagerContainer>();
+    lobbies->Init();
+    lobbies->Launch();
+    Application::Managers::LobbyManager& lobby = *lobbies->Lobby();
+
+    lobby.ShowStore();
+    EXPECT_EQ(popups->PopupQueueList().size(), 1u) << "the store opening changes nothing";
+    lobby.HideStore();
+    ASSERT_EQ(popups->PopupQueueList().size(), 2u);
+    EXPECT_EQ(popups->PopupQueueList()[1]->PopupName, "PremiumCharacterInfoPopup");
+
+    // Out of its slot, and so out of the fixture's clean-up.
+    manager->UnRegister();
+    std::erase(added, static_cast<Core::Managers::KManager*>(manager));
+    managers->Set<App::AppManagerSlot::Character>(nullptr);
+    manager = nullptr;
+    lobby.ShowStore();
+    lobby.HideStore();
+    EXPECT_EQ(popups->PopupQueueList().size(), 2u);
 }
 
 TEST_F(CharacterManagerTest, AnUnlockAnimationPlayedIsSavedInTheMap) {

@@ -6,23 +6,9 @@
 
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
+#include "lobby/application/data/BallData.h"
 
 namespace Tessaly::Swishvale::Data {
-
-struct BallPurchaseRequirementsConfigData {
-    std::string VCType;
-    int Amount = 0;
-    TESSALY_JSON_FIELDS(VCType, Amount)
-};
-
-// One ball skin.
-struct BallConfigData {
-    std::string Id;
-    std::string ProductId;
-    // Absent: the ball is free.
-    std::optional<Data::BallPurchaseRequirementsConfigData> BallPurchaseRequirementsConfigData;
-    TESSALY_JSON_FIELDS(Id, ProductId, BallPurchaseRequirementsConfigData)
-};
 
 // Config "ConfigBall"; title data "BallConfig" has this very shape.
 struct BallConfigDataRepositoryCollection : Tessaly::Data::KRepositoryDataCollection {

@@ -7,17 +7,9 @@
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
+#include "lobby/application/data/BallData.h"
 
 namespace Tessaly::Swishvale::Data {
-
-// The player's state of one ball skin. Only Id and IsPurchased are stored; Config is attached
-// from the ball configuration at every load (none for a ball the configuration dropped).
-struct BallUserData {
-    std::string Id;
-    bool IsPurchased = false;
-    std::optional<BallConfigData> Config;
-    TESSALY_JSON_FIELDS(Id, IsPurchased)
-};
 
 // Player file "Ball".
 struct BallDataCollection : Tessaly::Data::KRepositoryDataCollection {

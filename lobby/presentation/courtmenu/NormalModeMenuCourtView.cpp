@@ -7,7 +7,6 @@
 #include "app/Config.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
-#include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KHtmlColor.h"
 #include "lobby/application/CourtManager.h"

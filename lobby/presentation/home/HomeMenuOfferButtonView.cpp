@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
+#include "app/IOffers.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
@@ -10,7 +11,6 @@
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
-#include "store/application/OfferManager.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -26,7 +26,8 @@ constexpr int HOME_MENU_BUTTON_ANIMATION =
 bool HomeMenuOfferButtonView::IsReady() {
     if (!Platform::Device::IsInternetReachable() || !App::ServiceContainer::IsStoreInitialized())
         return false;
-    const auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, "InitOffer");
+    const auto* offers =
+        App::NeedAs<App::AppManagerSlot::Offer, Application::Managers::IOffers>(OWNER, "InitOffer");
     return offers != nullptr && offers->Initialized();
 }
 
@@ -64,8 +65,9 @@ void HomeMenuOfferButtonView::OnAddEvents() {
             if (HomeMenuOfferButtonView* view = self.Get()) view->OnBtnOfferClicked();
         });
     }
-    if (auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, "OnAddEvents"))
-        _subscriptions.Add(offers->OnGetUserOfferDataRequestSuccessEvent, this,
+    if (auto* offers =
+            App::NeedAs<App::AppManagerSlot::Offer, Application::Managers::IOffers>(OWNER, "OnAddEvents"))
+        _subscriptions.Add(offers->GetUserOfferDataRequestSuccessEvent(), this,
                            [this](Core::KEventSender, const auto&) { InitOffer(); });
 }
 

@@ -8,16 +8,17 @@
 #include "app/Config.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
-#include "boxes/application/BoxManager.h"
-#include "cards/application/CardManager.h"
 #include "common/CharacterCardPackRarity.h"
+#include "common/SeasonPassUserData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/util/KTimeUtil.h"
 #include "lobby/application/CourtManager.h"
+#include "lobby/application/ILobbyBoxes.h"
+#include "lobby/application/ILobbyCards.h"
+#include "lobby/application/ILobbySeasonPass.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/levelup/LevelUpPopupCardItem.h"
-#include "passes/application/SeasonPassManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
@@ -149,7 +150,8 @@ void LevelUpPopup::InitCards() {
     _levelUpPopupCardItemList.clear();
     _newUnlockedCards.clear();
 
-    auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "InitCards");
+    auto* cards =
+        App::NeedAs<App::AppManagerSlot::Card, Application::Managers::ILobbyCards>(OWNER, "InitCards");
     if (cards == nullptr) return;
     _newUnlockedCards = cards->GetListOfCardsEqualToPlayerLevel();
     Platform::SceneObject* row = _goCardRewardContainer.Get();
@@ -186,7 +188,9 @@ void LevelUpPopup::InitSeasonPass() {
     // The season, its current tier and the tier's progress come from the season-pass manager;
     // without its data the page keeps what it shows.
     _seasonPassSeasonPassConfigData = nullptr;
-    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitSeasonPass");
+    const auto* season =
+        App::NeedAs<App::AppManagerSlot::SeasonPass, Application::Managers::ILobbySeasonPass>(
+            OWNER, "InitSeasonPass");
     if (season == nullptr) return;
     const Data::SeasonPassConfigData* config = season->SeasonPassConfigData();
     const Data::SeasonPassTierUserData* tier = season->GetCurrentTierUserData();
@@ -206,7 +210,8 @@ void LevelUpPopup::InitSeasonPass() {
 }
 
 void LevelUpPopup::InitBoxSlot() {
-    auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "InitBoxSlot");
+    auto* boxes =
+        App::NeedAs<App::AppManagerSlot::Box, Application::Managers::ILobbyBoxes>(OWNER, "InitBoxSlot");
     if (boxes == nullptr) return;
     if (auto* text = _txtBoxSlotUnlockLevel.Get())
         text->SetText(std::to_string(boxes->RequiredLevelForLastBoxSlot()));
@@ -305,8 +310,9 @@ void LevelUpPopup::KillGemRewardTween() {
 
 bool LevelUpPopup::IsSeasonPassInitialized(const char* step) const {
     // The season-pass manager's answer; without it the page waits for data that never come.
-    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, step);
-    return season != nullptr && season->IsSeasonPassInitialized;
+    const auto* season =
+        App::NeedAs<App::AppManagerSlot::SeasonPass, Application::Managers::ILobbySeasonPass>(OWNER, step);
+    return season != nullptr && season->SeasonPassInitialized();
 }
 
 void LevelUpPopup::OnSeasonPassUnlockAnimationFinished(Core::KEventSender, const Core::KEventArgs&) {

@@ -3,7 +3,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
-#include "events/application/BlacktopManager.h"
+#include "lobby/application/ILobbyBlacktop.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "services/analytics/AnalyticHelper.h"
@@ -20,12 +20,13 @@ void PlayAreaMenuBlacktopButtonController::OnAddEvents() {
     if (PlayAreaMenuBlacktopButtonView* view = View())
         _subscriptions.Add(view->OnBtnBlacktopClickedEvent, this,
                            [this](Core::KEventSender, const Core::KEventArgs&) { OnBtnBlacktopClicked(); });
-    if (auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "OnAddEvents")) {
+    if (auto* blacktop = App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>(
+            OWNER, "OnAddEvents")) {
         _subscriptions.Add(
-            blacktop->OnBlacktopInitializeRequestSucceededEvent, this,
+            blacktop->BlacktopInitializeRequestSucceededEvent(), this,
             [this](Core::KEventSender, const Core::KEventArgs&) { OnBlacktopInitializeRequestSucceeded(); });
         _subscriptions.Add(
-            blacktop->OnBlacktopInitializeRequestFailedEvent, this,
+            blacktop->BlacktopInitializeRequestFailedEvent(), this,
             [this](Core::KEventSender, const Core::KEventArgs&) { OnBlacktopInitializeRequestFailed(); });
     }
 }
@@ -38,7 +39,8 @@ void PlayAreaMenuBlacktopButtonController::OnBtnBlacktopClicked() {
         SetWaitingResponse(false);
         return;
     }
-    auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, STEP);
+    auto* blacktop =
+        App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>(OWNER, STEP);
     if (blacktop == nullptr) {
         SetWaitingResponse(false);
         return;

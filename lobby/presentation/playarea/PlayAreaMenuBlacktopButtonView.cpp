@@ -5,8 +5,9 @@
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
-#include "events/application/BlacktopManager.h"
+#include "events/application/data/BlacktopData.h"
 #include "framework/core/KExtensions.h"
+#include "lobby/application/ILobbyBlacktop.h"
 #include "lobby/application/MenuStateManager.h"
 #include "lobby/application/data/MenuStateInfoData.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -27,15 +28,15 @@ constexpr int IDLE_ANIMATION =
 constexpr int UNLOCK_ANIMATION =
     Platform::AnimationPlayer::IdOf(PlayAreaMenuBlacktopButtonView::UNLOCK_ANIMATION_STATE);
 
-using Application::Managers::BlacktopManager;
+using Application::Managers::ILobbyBlacktop;
 
 // Quietly none: without the manager the button keeps its locked look.
-const BlacktopManager* Blacktop() {
-    return App::AppManagerContainer::Find<App::AppManagerSlot::Blacktop>();
+const ILobbyBlacktop* Blacktop() {
+    return App::FindAs<App::AppManagerSlot::Blacktop, ILobbyBlacktop>();
 }
 
 bool IsUnlocked() {
-    const BlacktopManager* blacktop = Blacktop();
+    const ILobbyBlacktop* blacktop = Blacktop();
     return blacktop != nullptr && blacktop->IsBlacktopUnlocked();
 }
 
@@ -61,7 +62,7 @@ void PlayAreaMenuBlacktopButtonView::RefreshStates() {
     if (IsUnlocked() && DidUnlockAnimationPlay()) {
         HideLockedState();
         if (_references.ContentAnimator != nullptr) _references.ContentAnimator->Play(IDLE_ANIMATION);
-        const BlacktopManager* blacktop = Blacktop();
+        const ILobbyBlacktop* blacktop = Blacktop();
         SetWaitingResponse(blacktop == nullptr || !blacktop->IsBlacktopInitialized());
         return;
     }
@@ -69,7 +70,7 @@ void PlayAreaMenuBlacktopButtonView::RefreshStates() {
 }
 
 void PlayAreaMenuBlacktopButtonView::InitButtons() {
-    const BlacktopManager* blacktop = Blacktop();
+    const ILobbyBlacktop* blacktop = Blacktop();
     if (_references.BtnBlacktop != nullptr)
         _references.BtnBlacktop->SetInteractable(blacktop != nullptr && blacktop->IsBlacktopUnlocked() &&
                                                  blacktop->IsBlacktopInitialized());
@@ -77,7 +78,8 @@ void PlayAreaMenuBlacktopButtonView::InitButtons() {
 
 void PlayAreaMenuBlacktopButtonView::ShowLockedState() {
     if (_references.BtnLocked != nullptr) _references.BtnLocked->Object().SetActive(true);
-    const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "ShowLockedState");
+    const auto* blacktop =
+        App::NeedAs<App::AppManagerSlot::Blacktop, ILobbyBlacktop>(OWNER, "ShowLockedState");
     const Data::BlacktopConfigData* config = blacktop != nullptr ? blacktop->ConfigData() : nullptr;
     if (_references.TxtRequiredLevel != nullptr && config != nullptr)
         _references.TxtRequiredLevel->SetText(fmt::format("{0}", config->UnlockLevel));

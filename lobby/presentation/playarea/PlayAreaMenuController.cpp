@@ -6,13 +6,15 @@
 #include "app/PlayNormalModeTutorialSteps.h"
 #include "app/TutorialHelper.h"
 #include "events/application/BlacktopManager.h"
+#include "events/application/EventsManager.h"
 #include "events/presentation/blacktop/BlacktopMenuController.h"
 #include "events/presentation/blacktop/BlacktopMenuModel.h"
 #include "events/presentation/blacktop/BlacktopMenuView.h"
-#include "events/application/EventsManager.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/ILobbyDailyPass.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/application/data/DailyPassUserData.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuController.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuModel.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
@@ -22,7 +24,6 @@
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuWorldTourButtonController.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
-#include "passes/application/DailyPassManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -46,7 +47,8 @@ bool FillDailyPassButtonModel(Data::DailyPassType type, PlayAreaMenuDailyPassBut
                               const char* step) {
     model.DailyPassUserData.reset();
     model.TierUserData.reset();
-    const auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, step);
+    const auto* passes =
+        App::NeedAs<App::AppManagerSlot::DailyPass, Application::Managers::ILobbyDailyPass>(OWNER, step);
     if (passes == nullptr) return false;
     const Data::DailyPassUserData* pass = passes->GetDailyPassUserData(type);
     const Data::DailyPassTierUserData* tier = passes->GetCurrentTierUserData(type);
@@ -205,8 +207,9 @@ void PlayAreaMenuController::OnAddEvents() {
                                RefreshBlacktopMenuMvc();
                            });
     }
-    if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "OnAddEvents"))
-        _subscriptions.Add(passes->OnDailyPassUpdatedEvent, this,
+    if (auto* passes = App::NeedAs<App::AppManagerSlot::DailyPass, Application::Managers::ILobbyDailyPass>(
+            OWNER, "OnAddEvents"))
+        _subscriptions.Add(passes->DailyPassUpdatedEvent(), this,
                            &PlayAreaMenuController::OnDailyPassUpdated);
     if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "OnAddEvents")) {
         for (Core::KEventHandler<>* changed :

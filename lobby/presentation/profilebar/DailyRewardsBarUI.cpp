@@ -3,7 +3,7 @@
 #include "app/AppManagerSlot.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
-#include "freetv/application/DailyRewardsManager.h"
+#include "lobby/application/ILobbyDailyRewards.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
@@ -14,7 +14,8 @@ namespace Tessaly::Swishvale::Lobby {
 namespace Lookups = ProfileBarLookups;
 
 bool DailyRewardsBarUI::AllowShowDailyRewards(const char* owner, const char* step) {
-    auto* daily = App::Need<App::AppManagerSlot::DailyRewards>(owner, step);
+    auto* daily = App::NeedAs<App::AppManagerSlot::DailyRewards, Application::Managers::ILobbyDailyRewards>(
+        owner, step);
     return daily != nullptr && daily->AllowShowDailyRewards();
 }
 
@@ -33,7 +34,9 @@ void DailyRewardsBarUI::OnBtnDailyRewardsClicked() {
     App::Feedback::PlayButtonFeedback(OBJECT_NAME, "OnBtnDailyRewardsClicked", false);
     Lookups::SendMenuButtonClick(OBJECT_NAME, "OnBtnDailyRewardsClicked", BTN_NAME);
     if (!AllowShowDailyRewards(OBJECT_NAME, "OnBtnDailyRewardsClicked")) return;
-    if (auto* daily = App::Need<App::AppManagerSlot::DailyRewards>(OBJECT_NAME, "ShowDailyRewardsPopup"))
+    if (auto* daily =
+            App::NeedAs<App::AppManagerSlot::DailyRewards, Application::Managers::ILobbyDailyRewards>(
+                OBJECT_NAME, "ShowDailyRewardsPopup"))
         daily->ShowDailyRewardsPopup();
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/AppManagerSlot.h"
 #include "app/Need.h"
-#include "events/application/BlacktopManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/ILobbyBlacktop.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/profilebar/CoinBarUI.h"
@@ -205,10 +205,11 @@ void ProfileBarUI::AddEvents() {
         _subscriptions.Add(_references.ConnectBar->OnBtnConnectClickedEvent, this,
                            &ProfileBarUI::OnConnectBarClicked);
     // The court info panel's entry animation hides the bar and brings it back.
-    if (auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "AddEvents")) {
-        _subscriptions.Add(blacktop->OnBlacktopEntryAnimationHideProfileBarEvent, this,
+    if (auto* blacktop = App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>(
+            OWNER, "AddEvents")) {
+        _subscriptions.Add(blacktop->BlacktopEntryAnimationHideProfileBarEvent(), this,
                            [this](Core::KEventSender, const Core::KEventArgs&) { HideProfileBarUI(); });
-        _subscriptions.Add(blacktop->OnBlacktopEntryAnimationShowProfileBarEvent, this,
+        _subscriptions.Add(blacktop->BlacktopEntryAnimationShowProfileBarEvent(), this,
                            [this](Core::KEventSender, const Core::KEventArgs&) { InitContent(); });
     }
 }

@@ -4,8 +4,10 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
+#include "app/IPurchases.h"
 #include "app/Need.h"
 #include "app/TutorialHelper.h"
+#include "common/StoreProductType.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerSlot.h"
@@ -14,7 +16,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
-#include "store/presentation/StoreHelper.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -70,9 +71,10 @@ void StoreShortcutBarUI::OnBtnClicked() {
     if (Application::Managers::LobbyManager* lobby =
             App::Need<LobbyManagerSlot::Lobby>(_owner, "OnBtnClicked"))
         lobby->ShowStore();
-    Store::StoreHelper::StoreMenuSnapRequest(std::string_view(_productType) == "Gem"
-                                                 ? Store::StoreProductType::Gem
-                                                 : Store::StoreProductType::Gold);
+    if (auto* purchases = App::FindAs<App::AppManagerSlot::Purchase, Application::Managers::IPurchases>())
+        purchases->StoreMenuSnapRequest(std::string_view(_productType) == "Gem"
+                                            ? Store::StoreProductType::Gem
+                                            : Store::StoreProductType::Gold);
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

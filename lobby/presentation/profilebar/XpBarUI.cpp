@@ -7,8 +7,9 @@
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
-#include "characters/application/CharacterManager.h"
+#include "characters/application/data/CharacterData.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/ILobbyCharacters.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -58,7 +59,9 @@ void XpBarUI::InitSliders() {
 
 void XpBarUI::InitImages() {
     // The medium picture of the equipped character, emotion Idle.
-    const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "InitImages");
+    const auto* characters =
+        App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ILobbyCharacters>(OWNER,
+                                                                                             "InitImages");
     if (characters == nullptr) return;
     const Data::CharacterData* equipped = characters->EquippedCharacterData();
     const Data::CharacterConfigData* config = equipped != nullptr ? equipped->ConfigData() : nullptr;
@@ -77,8 +80,10 @@ void XpBarUI::AddEvents() {
         _subscriptions.Add(level->OnLevelIncreasedEvent, this, &XpBarUI::OnLevelIncreased);
     }
     // The avatar again when the equipped character changes.
-    if (auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "AddEvents"))
-        _subscriptions.Add(characters->OnUpdateEquippedCharacterSucceededEvent, this,
+    if (auto* characters =
+            App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ILobbyCharacters>(OWNER,
+                                                                                                 "AddEvents"))
+        _subscriptions.Add(characters->UpdateEquippedCharacterSucceededEvent(), this,
                            &XpBarUI::OnEquippedCharacterUpdated);
 }
 

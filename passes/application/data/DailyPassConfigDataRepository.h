@@ -4,7 +4,7 @@
 
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
-#include "passes/application/data/DailyPassConfigData.h"
+#include "lobby/application/data/DailyPassConfigData.h"
 
 namespace Tessaly::Swishvale::Data {
 

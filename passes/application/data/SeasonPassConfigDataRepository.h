@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "common/SeasonPassConfigData.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
-#include "passes/application/data/SeasonPassConfigData.h"
 
 namespace Tessaly::Swishvale::Data {
 

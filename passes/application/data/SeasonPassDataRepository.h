@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/SeasonPassConfigData.h"
+#include "common/SeasonPassUserData.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
-#include "passes/application/data/SeasonPassConfigData.h"
-#include "passes/application/data/SeasonPassUserData.h"
 
 namespace Tessaly::Swishvale::Contracts {
 struct SeasonPassPlayerData;

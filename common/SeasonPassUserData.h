@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "passes/application/data/SeasonPassConfigData.h"
+#include "common/SeasonPassConfigData.h"
 #include "platform/json/JsonCodec.h"
 
 // The player's season records. The links into the season's configuration are not written:

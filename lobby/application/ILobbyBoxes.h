@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Tessaly::Swishvale::Application::Managers {
+
+// What the lobby asks of the box manager (`Box` of the app manager container), in the boxes
+// feature above it: the level the last box slot opens at. Reached as
+// `App::NeedAs<App::AppManagerSlot::Box, ILobbyBoxes>`, which writes the one skip line naming
+// "BoxManager" while the slot is empty.
+class ILobbyBoxes {
+public:
+    virtual ~ILobbyBoxes() = default;
+
+    virtual int RequiredLevelForLastBoxSlot() const = 0;
+};
+
+}  // namespace Tessaly::Swishvale::Application::Managers
