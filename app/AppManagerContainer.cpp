@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/AppStateManager.h"
+#include "app/ICards.h"
+#include "app/IDailyPass.h"
 #include "app/IMatchEvents.h"
 #include "app/IMatchLeaderboards.h"
 #include "app/IOffers.h"
@@ -15,7 +17,6 @@
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "cards/application/DezaZevorManager.h"
-#include "cards/application/ICardCharacters.h"
 #include "characters/application/BallManager.h"
 #include "characters/application/CharacterManager.h"
 #include "events/application/BlacktopManager.h"
@@ -25,16 +26,12 @@
 #include "framework/core/KSceneSingleton.h"
 #include "freetv/application/DailyRewardsManager.h"
 #include "freetv/application/FreeTVRewardManager.h"
-#include "game/application/IDailyPassMatchSnapshot.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/ICharacters.h"
 #include "lobby/application/ILobbyBalls.h"
-#include "lobby/application/ILobbyBlacktop.h"
 #include "lobby/application/ILobbyBoxes.h"
 #include "lobby/application/ILobbyCardBurn.h"
-#include "lobby/application/ILobbyCards.h"
-#include "lobby/application/ILobbyCharacters.h"
-#include "lobby/application/ILobbyDailyPass.h"
 #include "lobby/application/ILobbyDailyRewards.h"
 #include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/ILobbySeasonPass.h"
@@ -43,8 +40,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
-#include "matchmaking/application/IMatchBlacktop.h"
-#include "matchmaking/application/IMatchmakingCards.h"
+#include "matchmaking/application/IBlacktop.h"
 #include "matchmaking/application/managers/AIManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
@@ -213,30 +209,24 @@ template Application::Managers::IOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IOffers>();
 template Application::Managers::ITaskReports*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Tasks, Application::Managers::ITaskReports>();
-template Application::Managers::IDailyPassMatchSnapshot* SlotContainer<AppManagerSlot>::As<
-    AppManagerSlot::DailyPass, Application::Managers::IDailyPassMatchSnapshot>();
+template Application::Managers::IDailyPass*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::DailyPass, Application::Managers::IDailyPass>();
 template Application::Managers::ITutorialBoxPart*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Tutorial, Application::Managers::ITutorialBoxPart>();
 template Application::Managers::IMatchEvents*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Events, Application::Managers::IMatchEvents>();
 template Application::Managers::IMatchLeaderboards*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Leaderboard, Application::Managers::IMatchLeaderboards>();
-template Application::Managers::IMatchBlacktop*
-SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::IMatchBlacktop>();
-template Application::Managers::ICardCharacters*
-SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ICardCharacters>();
-template Application::Managers::IMatchmakingCards*
-SlotContainer<AppManagerSlot>::As<AppManagerSlot::Card, Application::Managers::IMatchmakingCards>();
-template Application::Managers::ILobbyCards*
-SlotContainer<AppManagerSlot>::As<AppManagerSlot::Card, Application::Managers::ILobbyCards>();
+template Application::Managers::ICards*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Card, Application::Managers::ICards>();
 template Application::Managers::ILobbyCardBurn*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::CardBurn, Application::Managers::ILobbyCardBurn>();
 template Application::Managers::ILobbyDezaZevor*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::DezaZevor, Application::Managers::ILobbyDezaZevor>();
-template Application::Managers::ILobbyCharacters*
-SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ILobbyCharacters>();
-template Application::Managers::ILobbyBlacktop*
-SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>();
+template Application::Managers::ICharacters*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Character, Application::Managers::ICharacters>();
+template Application::Managers::IBlacktop*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::IBlacktop>();
 template Application::Managers::ILobbyBoxes*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Box, Application::Managers::ILobbyBoxes>();
 template Application::Managers::ILobbyDailyRewards*
@@ -245,7 +235,5 @@ template Application::Managers::ILobbySeasonPass*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::SeasonPass, Application::Managers::ILobbySeasonPass>();
 template Application::Managers::ILobbyBalls*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Ball, Application::Managers::ILobbyBalls>();
-template Application::Managers::ILobbyDailyPass*
-SlotContainer<AppManagerSlot>::As<AppManagerSlot::DailyPass, Application::Managers::ILobbyDailyPass>();
 
 }  // namespace Tessaly::Swishvale::App

@@ -9,6 +9,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/DisabledLook.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
@@ -46,8 +47,14 @@ SceneObject& AdPart(SceneObject& mode, const char* name, const char* button, con
                                 .size = {BUTTON_SIZE.x, 60.0f},
                                 .text = "0/0",
                                 .fontSize = 44.0f});
-    btn = Widgets::ButtonWithDisable(part, button, {0.0f, -60.0f}, BUTTON_SIZE, Palette::ORANGE, "WATCH AD",
-                                     Palette::NIGHT, "NO AD YET");
+    btn = Tessaly::UI::Controls::ButtonWithDisable(part,
+                                                   {.name = button,
+                                                    .position = {0.0f, -60.0f},
+                                                    .size = BUTTON_SIZE,
+                                                    .color = Palette::ORANGE,
+                                                    .text = "WATCH AD",
+                                                    .textColor = Palette::NIGHT},
+                                                   "NO AD YET");
     return part;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/DisabledLook.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
@@ -19,43 +20,14 @@ using Screen = Tessaly::UI::Controls::ScreenBuilder;
 using Palette = Tessaly::UI::Controls::ScreenPalette;
 using Tessaly::UI::Controls::KButton;
 
-// Moves the button's own label under a "Normal" child and adds the "Disable" cover.
-void AddDisabledLook(KButton& button, Vec2 size, const char* disabledLabel) {
-    SceneObject& object = button.Object();
-    SceneObject& normal = Screen::Fill(object, "Normal");
-    if (SceneObject* label = object.FindChild("Label")) label->SetParent(&normal, false);
-    Platform::Image* disable = Screen::Box(object, {.name = "Disable", .size = size, .color = DISABLED});
-    Screen::TextIn(disable->Object(), {.name = "TxtDisabled",
-                                       .size = {size.x - 40.0f, size.y - 20.0f},
-                                       .text = disabledLabel,
-                                       .fontSize = size.y * 0.36f,
-                                       .color = Palette::MIST});
-    disable->Object().SetActive(false);
-    button.SetContainers(&normal, &disable->Object());
-    button.SetHasDisable(true);
-}
-
 }  // namespace
-
-KButton* ButtonWithDisable(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                           Platform::Color color, const char* label, Platform::Color labelColor,
-                           const char* disabledLabel) {
-    KButton* button = Screen::Button(parent, {.name = name,
-                                              .position = position,
-                                              .size = size,
-                                              .color = color,
-                                              .text = label,
-                                              .textColor = labelColor});
-    AddDisabledLook(*button, size, disabledLabel);
-    return button;
-}
 
 GemButton GemPriceButton(SceneObject& parent, const char* name, const char* priceName, Vec2 position,
                          Vec2 size) {
     GemButton made;
     made.Button =
         Screen::Button(parent, {.name = name, .position = position, .size = size, .color = Palette::GREEN});
-    AddDisabledLook(*made.Button, size, "");
+    Tessaly::UI::Controls::AddDisabledLook(*made.Button, size, "");
     SceneObject& normal = *made.Button->Object().FindChild("Normal");
     Screen::Disc(
         normal,

@@ -20,14 +20,6 @@ class BorderedTextUIComponent;
 namespace Tessaly::Swishvale::Lobby::BoxPopupWidgets {
 
 inline constexpr Platform::Color GEM = Platform::Color::FromBytes(64, 200, 255);
-inline constexpr Platform::Color DISABLED = Platform::Color::FromBytes(96, 104, 128);
-
-// A KButton with a disabled look: its children "Normal" (the label) and "Disable" (a grey
-// cover saying `disabledLabel`), switched by KButton::SetDisable.
-Tessaly::UI::Controls::KButton* ButtonWithDisable(Platform::SceneObject& parent, const char* name,
-                                                  Platform::Vec2 position, Platform::Vec2 size,
-                                                  Platform::Color color, const char* label,
-                                                  Platform::Color labelColor, const char* disabledLabel);
 
 // A gem button: a gem and the price `priceName` (a bordered text) side by side on it; its
 // disabled look greys it.

@@ -6,6 +6,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/DisabledLook.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
@@ -47,8 +48,14 @@ void BuildFreeBoxOpenOneMorePopup(SceneObject& root) {
         box, {.name = "ImgBadge", .position = {160.0f, 110.0f}, .radius = 50.0f, .color = BADGE});
     Screen::Bordered(badge->Object(),
                      {.name = "TxtBadge", .size = {96.0f, 80.0f}, .text = "+1", .fontSize = 52.0f});
-    r.BtnOpenNow = Widgets::ButtonWithDisable(panel, "BtnOpenNow", {0.0f, -220.0f}, {460.0f, 130.0f},
-                                              Palette::GREEN, "WATCH AD", Palette::CREAM, "NO AD YET");
+    r.BtnOpenNow = Tessaly::UI::Controls::ButtonWithDisable(panel,
+                                                            {.name = "BtnOpenNow",
+                                                             .position = {0.0f, -220.0f},
+                                                             .size = {460.0f, 130.0f},
+                                                             .color = Palette::GREEN,
+                                                             .text = "WATCH AD",
+                                                             .textColor = Palette::CREAM},
+                                                            "NO AD YET");
 
     auto* popup = root.AddBehaviour<FreeBoxOpenOneMorePopup>();
     popup->SetAnimEventHandler(frame.AnimEventHandler);

@@ -9,12 +9,12 @@
 #include "app/ITaskReports.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
-#include "cards/application/ICardCharacters.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
 #include "common/CharacterData.h"
 #include "common/TaskProgress.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/ICharacters.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
@@ -248,8 +248,8 @@ float CardManager::GetCardDuration(CardId cardId, UserType userType) const {
 }
 
 float CardManager::GetCharacterCardBoostValue(CardId cardId, UserType userType) const {
-    const ICardCharacters* characters = App::NeedAs<App::AppManagerSlot::Character, ICardCharacters>(
-        "CardManager", "GetCharacterCardBoostValue");
+    const ICharacters* characters =
+        App::NeedAs<App::AppManagerSlot::Character, ICharacters>("CardManager", "GetCharacterCardBoostValue");
     if (characters == nullptr) return 0.0f;
     switch (userType) {
         case UserType::Player:
@@ -268,7 +268,7 @@ float CardManager::GetCharacterCardBoostValue(CardId cardId, UserType userType) 
 }
 
 bool CardManager::DoesCardHaveCharacterSynergy(const std::string& characterId, CardId cardId) const {
-    const ICardCharacters* characters = App::NeedAs<App::AppManagerSlot::Character, ICardCharacters>(
+    const ICharacters* characters = App::NeedAs<App::AppManagerSlot::Character, ICharacters>(
         "CardManager", "DoesCardHaveCharacterSynergy");
     if (characters == nullptr) return false;
     // The character's active period boosts the card.

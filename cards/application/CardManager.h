@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ICards.h"
 #include "common/CardConfigData.h"
 #include "common/CardId.h"
 #include "common/CardRarity.h"
 #include "common/UserType.h"
 #include "framework/core/KManager.h"
-#include "lobby/application/ILobbyCards.h"
-#include "matchmaking/application/IMatchmakingCards.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -20,7 +19,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 // read at each call, so a tuned config counts at the next lookup. At most one stack per card;
 // a stack that falls below one copy is removed. The player level is read at each call.
 // Main thread only.
-class CardManager : public Core::Managers::KManager, public IMatchmakingCards, public ILobbyCards {
+class CardManager : public Core::Managers::KManager, public ICards {
 public:
     using ConfigList = std::vector<std::unique_ptr<Data::CardConfigData>>;
 

@@ -7,7 +7,6 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/ICardCharacters.h"
 #include "characters/presentation/CharacterAvatar.h"
 #include "common/CardConfigData.h"
 #include "common/CharacterConfigData.h"
@@ -15,6 +14,7 @@
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
+#include "lobby/application/ICharacters.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Lifetime.h"
@@ -60,9 +60,8 @@ void CardInfoPopupCharacterItem::Init() {
 
 void CardInfoPopupCharacterItem::InitializeCharacterAvatarMVC() {
     DeInitializeCharacterAvatarMVC();
-    const auto* characters =
-        App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICardCharacters>(
-            "CardInfoPopupCharacterItem", "InitializeCharacterAvatarMVC");
+    const auto* characters = App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICharacters>(
+        "CardInfoPopupCharacterItem", "InitializeCharacterAvatarMVC");
     const Data::CharacterConfigData* config =
         characters != nullptr ? characters->GetCharacterConfigData(Data()->CharacterId) : nullptr;
     auto model = std::make_shared<Characters::CharacterAvatarModel>();
@@ -88,9 +87,8 @@ void CardInfoPopupCharacterItem::DeInitializeCharacterAvatarMVC() {
 
 void CardInfoPopupCharacterItem::InitCharacterAvatar() {
     if (_characterAvatarController) _characterAvatarController->Show();
-    const auto* characters =
-        App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICardCharacters>(
-            "CardInfoPopupCharacterItem", "InitCharacterAvatar");
+    const auto* characters = App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICharacters>(
+        "CardInfoPopupCharacterItem", "InitCharacterAvatar");
     const Data::CharacterConfigData* config =
         characters != nullptr ? characters->GetCharacterConfigData(Data()->CharacterId) : nullptr;
     SetText(_references.TxtName, config != nullptr ? config->Name : Data()->CharacterId);

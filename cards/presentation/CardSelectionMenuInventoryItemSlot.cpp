@@ -5,11 +5,11 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/ICardCharacters.h"
 #include "common/CharacterData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
+#include "lobby/application/ICharacters.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/SceneObject.h"
@@ -28,9 +28,8 @@ using Provider = Infrastructure::Services::SpriteResourceProvider;
 
 // None without the character manager (logged) or before one is equipped.
 const Data::CharacterData* EquippedCharacter() {
-    const auto* characters =
-        App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICardCharacters>(
-            "CardSelectionMenuInventoryItemSlot", "EquippedCharacter");
+    const auto* characters = App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICharacters>(
+        "CardSelectionMenuInventoryItemSlot", "EquippedCharacter");
     if (characters == nullptr) return nullptr;
     return characters->EquippedCharacterData();
 }

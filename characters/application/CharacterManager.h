@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "backend/commands/PFCommandResponse.h"
-#include "cards/application/ICardCharacters.h"
 #include "characters/application/CharacterManagerEventArgs.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
 #include "common/CardId.h"
@@ -24,7 +23,7 @@
 #include "contracts/UpdateCharacterPurchaseState.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
-#include "lobby/application/ILobbyCharacters.h"
+#include "lobby/application/ICharacters.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
 
@@ -54,7 +53,7 @@ struct LevelIncreasedEventArgs;
 //
 // Records are values in the repository's lists: a pointer handed out stays good only until
 // the next reply is applied. Main thread only.
-class CharacterManager : public Core::Managers::KManager, public ICardCharacters, public ILobbyCharacters {
+class CharacterManager : public Core::Managers::KManager, public ICharacters {
 public:
     CharacterManager();
     ~CharacterManager() override;

@@ -7,8 +7,7 @@
 #include "backend/commands/PFC_BlacktopInitialize.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
-#include "lobby/application/ILobbyBlacktop.h"
-#include "matchmaking/application/IMatchBlacktop.h"
+#include "matchmaking/application/IBlacktop.h"
 #include "matchmaking/application/data/BlacktopData.h"
 #include "platform/core/Subscriptions.h"
 
@@ -34,7 +33,7 @@ struct BlacktopCourtRewardData {
 // courts and tournaments and offers the previous period's rewards popup once per period. The
 // device grants no tournament reward; the backend pays the placements. `Blacktop` of the app
 // manager container. Main thread only.
-class BlacktopManager : public Core::Managers::KManager, public IMatchBlacktop, public ILobbyBlacktop {
+class BlacktopManager : public Core::Managers::KManager, public IBlacktop {
 public:
     Core::KEventHandler<> OnBlacktopViewsVisibilityChangedEvent;
     Core::KEventHandler<> OnBlacktopInitializeRequestSucceededEvent;

@@ -5,8 +5,8 @@
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/ILobbyBlacktop.h"
 #include "lobby/application/data/CourtConfigDataRepository.h"
+#include "matchmaking/application/IBlacktop.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
@@ -51,8 +51,8 @@ int CourtHelper::GetNormalModeTargetCourtIndex() {
 
 int CourtHelper::GetBlacktopTargetCourtIndex() {
     // The active, else the first completed, tournament's court in the Blacktop court list.
-    const auto* blacktop = App::NeedAs<App::AppManagerSlot::Blacktop, Managers::ILobbyBlacktop>(
-        OWNER, "GetBlacktopTargetCourtIndex");
+    const auto* blacktop =
+        App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IBlacktop>(OWNER, "GetBlacktopTargetCourtIndex");
     if (blacktop == nullptr) return 0;
     std::string courtId;
     if (const Contracts::BlacktopCourtData* active = blacktop->GetActiveTournamentCourtData())

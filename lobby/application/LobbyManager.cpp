@@ -7,7 +7,7 @@
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/ILobbyCharacters.h"
+#include "lobby/application/ICharacters.h"
 #include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "services/analytics/AnalyticService.h"
@@ -183,11 +183,11 @@ void LobbyManager::OnRegister() {
             });
     else
         Core::Missing(OWNER, "OnRegister", "DezaZevorManager (store listener)");
-    if (App::FindAs<App::AppManagerSlot::Character, ILobbyCharacters>() != nullptr)
+    if (App::FindAs<App::AppManagerSlot::Character, ICharacters>() != nullptr)
         _subscriptions.Add(
             OnStoreStateChangedEvent, this,
             [](Core::KEventSender sender, const Lobby::StoreStateChangedEventArgs& e) {
-                if (auto* characters = App::FindAs<App::AppManagerSlot::Character, ILobbyCharacters>())
+                if (auto* characters = App::FindAs<App::AppManagerSlot::Character, ICharacters>())
                     characters->OnStoreStateChanged(sender, e);
             });
     else

@@ -1,12 +1,12 @@
 #include "lobby/application/MenuStateManager.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/ICards.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "framework/core/KExtensions.h"
+#include "lobby/application/ICharacters.h"
 #include "lobby/application/ILobbyCardBurn.h"
-#include "lobby/application/ILobbyCards.h"
-#include "lobby/application/ILobbyCharacters.h"
 #include "lobby/application/ILobbyDezaZevor.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/data/MenuStateDataRepository.h"
@@ -75,12 +75,12 @@ void MenuStateManager::OnLevelIncreased(Core::KEventSender, const LevelIncreased
     const int level = e.Value;
     const auto* burn = App::NeedAs<App::AppManagerSlot::CardBurn, ILobbyCardBurn>(OWNER, STEP);
     const auto* dezaZevor = App::NeedAs<App::AppManagerSlot::DezaZevor, ILobbyDezaZevor>(OWNER, STEP);
-    const auto* cards = App::NeedAs<App::AppManagerSlot::Card, ILobbyCards>(OWNER, STEP);
+    const auto* cards = App::NeedAs<App::AppManagerSlot::Card, ICards>(OWNER, STEP);
     if ((burn != nullptr && burn->UnlockLevel() == level) ||
         (dezaZevor != nullptr && dezaZevor->UnlockLevel() == level) ||
         (cards != nullptr && !cards->GetListOfCardsEqualToPlayerLevel().empty()))
         MenuStateUpdateNewIndicator(Data::MenuStateId::CardsMenu, true);
-    const auto* characters = App::NeedAs<App::AppManagerSlot::Character, ILobbyCharacters>(OWNER, STEP);
+    const auto* characters = App::NeedAs<App::AppManagerSlot::Character, ICharacters>(OWNER, STEP);
     if (characters != nullptr && !characters->GetListOfCharactersEqualToPlayerLevel().empty())
         MenuStateUpdateNewIndicator(Data::MenuStateId::CharactersMenu, true);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/AppManagerContainer.h"
+#include "app/ICards.h"
 #include "app/Need.h"
 #include "app/RepositorySlot.h"
 #include "backend/commands/PFC_GrantVirtualCurrency.h"
@@ -17,7 +18,6 @@
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
-#include "lobby/application/ILobbyCards.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/RewardOutboxDataRepository.h"
 #include "platform/core/Log.h"
@@ -205,7 +205,7 @@ int RewardManager::RequestCommand_GrantOwedRewards(
     // New at every launch, also under a fixed seed, and drawn off the shared stream.
     entry.GrantId = Platform::Random::PerLaunch().NewGuid();
     entry.VirtualCurrencies = currencies;
-    ILobbyCards* owned = App::FindAs<App::AppManagerSlot::Card, ILobbyCards>();
+    ICards* owned = App::FindAs<App::AppManagerSlot::Card, ICards>();
     for (const Data::CardData& card : cards) {
         if (card.Count < 1) continue;
         auto same = std::ranges::find(entry.Cards, card.CardId, &Data::RewardOutboxCardData::CardId);
@@ -238,7 +238,7 @@ int RewardManager::RequestCommand_GrantOwedRewards(
 
 bool RewardManager::GiveCards(Data::RewardOutboxEntryData& entry) {
     if (entry.IsCardGiven || entry.Cards.empty()) return entry.IsCardGiven = true;
-    ILobbyCards* cards = App::NeedAs<App::AppManagerSlot::Card, ILobbyCards>(OWNER, "GiveCards");
+    ICards* cards = App::NeedAs<App::AppManagerSlot::Card, ICards>(OWNER, "GiveCards");
     if (cards == nullptr) return false;
     for (const Data::RewardOutboxCardData& card : entry.Cards) {
         if (card.Count < 1) continue;
@@ -337,7 +337,7 @@ void RewardManager::Give(const Data::RewardData& rewardData, bool) {
                          rewardData.Amount, rewardData.Id);
             return;
         }
-        if (ILobbyCards* cards = App::NeedAs<App::AppManagerSlot::Card, ILobbyCards>(OWNER, "Give"))
+        if (ICards* cards = App::NeedAs<App::AppManagerSlot::Card, ICards>(OWNER, "Give"))
             cards->AddCardToPlayer(*card, *count);
     }
 }

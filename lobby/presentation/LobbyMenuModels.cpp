@@ -5,7 +5,7 @@
 #include "app/Need.h"
 #include "common/GameplayModeConfigData.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/ILobbyCharacters.h"
+#include "lobby/application/ICharacters.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
@@ -35,7 +35,7 @@ std::shared_ptr<Matchmaking::MatchmakingMenuModel> LobbyMenuModels::CreateMatchm
         model->PlayerAvatarId = data.AvatarId;
     }
     if (const auto* characters =
-            App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ILobbyCharacters>(OWNER, STEP))
+            App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICharacters>(OWNER, STEP))
         model->PlayerCharacterData = characters->CopyOfEquippedCharacterData();
     if (const auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, STEP))
         model->PlayerLevel = level->Level();

@@ -5,14 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/IDailyPass.h"
 #include "backend/commands/PFCommandParameters.h"
 #include "boxes/application/calculators/BoxRewardContent.h"
 #include "common/CardConfigData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
-#include "game/application/IDailyPassMatchSnapshot.h"
 #include "lobby/application/ClaimGrant.h"
-#include "lobby/application/ILobbyDailyPass.h"
 #include "passes/application/DailyPassCachedData.h"
 #include "passes/application/data/DailyPassAnimationDataRepository.h"
 #include "passes/application/data/DailyPassConfigDataRepository.h"
@@ -32,10 +31,8 @@ struct LevelIncreasedEventArgs;
 // gems through the reward manager's currency grant, boxes rolled here. Cards, boxes and the
 // claimed flags hold only once the claim's own grant (by ticket) succeeded; a failed grant
 // un-marks its tiers. One claim at a time: another while one waits is refused. Main thread only.
-// A match takes and clears its tier snapshot through IDailyPassMatchSnapshot.
-class DailyPassManager : public Core::Managers::KManager,
-                         public IDailyPassMatchSnapshot,
-                         public ILobbyDailyPass {
+// A match takes and clears its tier snapshot through IDailyPass.
+class DailyPassManager : public Core::Managers::KManager, public IDailyPass {
 public:
     // A clock tick found a state boundary passed and the passes were initialised again.
     Core::KEventHandler<> OnDailyPassUpdatedEvent;

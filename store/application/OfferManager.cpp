@@ -23,10 +23,12 @@
 #include "platform/core/Log.h"
 #include "platform/playfab/BackendError.h"
 #include "services/infrastructure/TimerService.h"
+#include "store/application/OfferHelper.h"
 #include "store/application/OfferManagerModuleOneTime.h"
 #include "store/application/OfferManagerModulePermanent.h"
 #include "store/application/data/OfferConfigDataRepository.h"
 #include "store/application/data/OfferDataRepository.h"
+#include "store/application/data/OfferPopupData.h"
 #include "store/application/purchase/PurchaseManager.h"
 #include "store/application/services/StoreService.h"
 #include "ui/popups/PopupHelper.h"
@@ -373,6 +375,19 @@ void OfferManager::OnTimerTick(Tessaly::Services::Timer::KTimer&, float) {
 
 void OfferManager::OnTimerStop(Tessaly::Services::Timer::KTimer&, float) {
     Tessaly::Extensions::KExtensions::Raise(OnOfferTimerStoppedEvent, this, OfferTimerStoppedEventArgs{});
+}
+
+void OfferManager::ShowMegaDealOfferPopup() {
+    for (const Data::PermanentOfferData& offer :
+         Helpers::OfferHelper::CreatePermanentOfferDataListFromDynamic(
+             GetOfferDataList(Data::OfferType::Permanent))) {
+        if (offer.Config.AssetType != Data::OfferAssetType::MegaDeal) continue;
+        auto data = std::make_shared<Data::MegaDealOfferPopupData>();
+        data->PermanentOfferData = offer;
+        Helpers::PopupHelper::ShowOrAddToQueue(
+            PopupManager::CreatePopupConfigData(Data::MegaDealOfferPopupData::POPUP, data, true));
+        return;
+    }
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -77,6 +77,7 @@ public:
 
     // The player's offers were loaded in this run.
     bool Initialized() const override { return _initialized; }
+    void ShowMegaDealOfferPopup() override;
     // Every kind's popup counts one more chance (the match modes' ask, as IOffers).
     using KOfferManager::UpdateOfferPopupCounter;
     void UpdateOfferPopupCounter() override { KOfferManager::UpdateOfferPopupCounter(); }

@@ -6,13 +6,13 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/ConfigRepositorySlot.h"
+#include "app/IDailyPass.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/GameManagerContainer.h"
-#include "game/application/IDailyPassMatchSnapshot.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "lobby/application/LevelManager.h"
@@ -28,7 +28,7 @@ namespace Tessaly::Swishvale::Game {
 namespace {
 
 using App::Config;
-using Application::Managers::IDailyPassMatchSnapshot;
+using Application::Managers::IDailyPass;
 using Extensions::KExtensions;
 using Services::Timer::KTimer;
 
@@ -89,8 +89,7 @@ void GameStateManager::Init() {
     InitTimer();
     _state = GameState::Starting;
     // The post-match popup animates the daily passes' progress from this snapshot.
-    if (auto* passes = App::NeedAs<App::AppManagerSlot::DailyPass, IDailyPassMatchSnapshot>(
-            "GameStateManager", "Init")) {
+    if (auto* passes = App::NeedAs<App::AppManagerSlot::DailyPass, IDailyPass>("GameStateManager", "Init")) {
         passes->CacheTierUserDataBeforeTheMatch();
         passes->CacheTierConfigDataBeforeTheMatch();
     }
@@ -117,8 +116,7 @@ void GameStateManager::OnEnd() {
     KillTimeTweens();
     Platform::Time::SetTimeScale(Config::DEFAULT_TIME_SCALE);
     Platform::Time::SetFixedDeltaTime(Config::DEFAULT_FIXED_DELTA_TIME);
-    if (auto* passes = App::NeedAs<App::AppManagerSlot::DailyPass, IDailyPassMatchSnapshot>(
-            "GameStateManager", "OnEnd")) {
+    if (auto* passes = App::NeedAs<App::AppManagerSlot::DailyPass, IDailyPass>("GameStateManager", "OnEnd")) {
         passes->ClearCacheTierUserDataBeforeTheMatch();
         passes->ClearCacheTierConfigDataBeforeTheMatch();
     }

@@ -2,12 +2,12 @@
 #include <memory>
 #include <string>
 
-#include "boxes/presentation/BoxPopupWidgets.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectTransform.h"
+#include "ui/controls/DisabledLook.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
@@ -31,9 +31,13 @@ void BuildHomeMenuOfferButtonView(Platform::SceneObject& root) {
     rect.SetSizeDelta(SIZE);
     rect.SetAnchoredPosition(PLACE);
     HomeMenuOfferButtonView::SceneReferences r;
-    r.BtnOffer =
-        BoxPopupWidgets::ButtonWithDisable(root, HomeMenuOfferButtonView::BTN_OFFER, {0.0f, 0.0f}, SIZE,
-                                           Palette::ORANGE, "MEGA DEAL", Palette::NIGHT, "MEGA DEAL");
+    r.BtnOffer = Tessaly::UI::Controls::ButtonWithDisable(root,
+                                                          {.name = HomeMenuOfferButtonView::BTN_OFFER,
+                                                           .size = SIZE,
+                                                           .color = Palette::ORANGE,
+                                                           .text = "MEGA DEAL",
+                                                           .textColor = Palette::NIGHT},
+                                                          "MEGA DEAL");
 
     Platform::SceneObject& spinner =
         Screen::Rect(root, {.name = HomeMenuOfferButtonView::WAITING_RESPONSE, .size = {90.0f, 90.0f}})

@@ -7,6 +7,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/Feedback.h"
+#include "app/ICards.h"
 #include "app/Need.h"
 #include "common/CharacterCardPackRarity.h"
 #include "common/SeasonPassUserData.h"
@@ -15,7 +16,6 @@
 #include "framework/utilities/util/KTimeUtil.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/ILobbyBoxes.h"
-#include "lobby/application/ILobbyCards.h"
 #include "lobby/application/ILobbySeasonPass.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/levelup/LevelUpPopupCardItem.h"
@@ -150,8 +150,7 @@ void LevelUpPopup::InitCards() {
     _levelUpPopupCardItemList.clear();
     _newUnlockedCards.clear();
 
-    auto* cards =
-        App::NeedAs<App::AppManagerSlot::Card, Application::Managers::ILobbyCards>(OWNER, "InitCards");
+    auto* cards = App::NeedAs<App::AppManagerSlot::Card, Application::Managers::ICards>(OWNER, "InitCards");
     if (cards == nullptr) return;
     _newUnlockedCards = cards->GetListOfCardsEqualToPlayerLevel();
     Platform::SceneObject* row = _goCardRewardContainer.Get();

@@ -3,9 +3,9 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
-#include "lobby/application/ILobbyBlacktop.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
+#include "matchmaking/application/IBlacktop.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
@@ -20,7 +20,7 @@ void PlayAreaMenuBlacktopButtonController::OnAddEvents() {
     if (PlayAreaMenuBlacktopButtonView* view = View())
         _subscriptions.Add(view->OnBtnBlacktopClickedEvent, this,
                            [this](Core::KEventSender, const Core::KEventArgs&) { OnBtnBlacktopClicked(); });
-    if (auto* blacktop = App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>(
+    if (auto* blacktop = App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::IBlacktop>(
             OWNER, "OnAddEvents")) {
         _subscriptions.Add(
             blacktop->BlacktopInitializeRequestSucceededEvent(), this,
@@ -40,7 +40,7 @@ void PlayAreaMenuBlacktopButtonController::OnBtnBlacktopClicked() {
         return;
     }
     auto* blacktop =
-        App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>(OWNER, STEP);
+        App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::IBlacktop>(OWNER, STEP);
     if (blacktop == nullptr) {
         SetWaitingResponse(false);
         return;

@@ -5,11 +5,11 @@
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
-#include "events/application/data/BlacktopData.h"
 #include "framework/core/KExtensions.h"
-#include "lobby/application/ILobbyBlacktop.h"
 #include "lobby/application/MenuStateManager.h"
 #include "lobby/application/data/MenuStateInfoData.h"
+#include "matchmaking/application/IBlacktop.h"
+#include "matchmaking/application/data/BlacktopData.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
@@ -28,15 +28,15 @@ constexpr int IDLE_ANIMATION =
 constexpr int UNLOCK_ANIMATION =
     Platform::AnimationPlayer::IdOf(PlayAreaMenuBlacktopButtonView::UNLOCK_ANIMATION_STATE);
 
-using Application::Managers::ILobbyBlacktop;
+using Application::Managers::IBlacktop;
 
 // Quietly none: without the manager the button keeps its locked look.
-const ILobbyBlacktop* Blacktop() {
-    return App::FindAs<App::AppManagerSlot::Blacktop, ILobbyBlacktop>();
+const IBlacktop* Blacktop() {
+    return App::FindAs<App::AppManagerSlot::Blacktop, IBlacktop>();
 }
 
 bool IsUnlocked() {
-    const ILobbyBlacktop* blacktop = Blacktop();
+    const IBlacktop* blacktop = Blacktop();
     return blacktop != nullptr && blacktop->IsBlacktopUnlocked();
 }
 
@@ -62,7 +62,7 @@ void PlayAreaMenuBlacktopButtonView::RefreshStates() {
     if (IsUnlocked() && DidUnlockAnimationPlay()) {
         HideLockedState();
         if (_references.ContentAnimator != nullptr) _references.ContentAnimator->Play(IDLE_ANIMATION);
-        const ILobbyBlacktop* blacktop = Blacktop();
+        const IBlacktop* blacktop = Blacktop();
         SetWaitingResponse(blacktop == nullptr || !blacktop->IsBlacktopInitialized());
         return;
     }
@@ -70,7 +70,7 @@ void PlayAreaMenuBlacktopButtonView::RefreshStates() {
 }
 
 void PlayAreaMenuBlacktopButtonView::InitButtons() {
-    const ILobbyBlacktop* blacktop = Blacktop();
+    const IBlacktop* blacktop = Blacktop();
     if (_references.BtnBlacktop != nullptr)
         _references.BtnBlacktop->SetInteractable(blacktop != nullptr && blacktop->IsBlacktopUnlocked() &&
                                                  blacktop->IsBlacktopInitialized());
@@ -78,8 +78,7 @@ void PlayAreaMenuBlacktopButtonView::InitButtons() {
 
 void PlayAreaMenuBlacktopButtonView::ShowLockedState() {
     if (_references.BtnLocked != nullptr) _references.BtnLocked->Object().SetActive(true);
-    const auto* blacktop =
-        App::NeedAs<App::AppManagerSlot::Blacktop, ILobbyBlacktop>(OWNER, "ShowLockedState");
+    const auto* blacktop = App::NeedAs<App::AppManagerSlot::Blacktop, IBlacktop>(OWNER, "ShowLockedState");
     const Data::BlacktopConfigData* config = blacktop != nullptr ? blacktop->ConfigData() : nullptr;
     if (_references.TxtRequiredLevel != nullptr && config != nullptr)
         _references.TxtRequiredLevel->SetText(fmt::format("{0}", config->UnlockLevel));

@@ -1,6 +1,7 @@
 #include "lobby/presentation/playarea/PlayAreaMenuController.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/IDailyPass.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/PlayNormalModeTutorialSteps.h"
@@ -11,7 +12,6 @@
 #include "events/presentation/blacktop/BlacktopMenuModel.h"
 #include "events/presentation/blacktop/BlacktopMenuView.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/ILobbyDailyPass.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/data/DailyPassUserData.h"
@@ -48,7 +48,7 @@ bool FillDailyPassButtonModel(Data::DailyPassType type, PlayAreaMenuDailyPassBut
     model.DailyPassUserData.reset();
     model.TierUserData.reset();
     const auto* passes =
-        App::NeedAs<App::AppManagerSlot::DailyPass, Application::Managers::ILobbyDailyPass>(OWNER, step);
+        App::NeedAs<App::AppManagerSlot::DailyPass, Application::Managers::IDailyPass>(OWNER, step);
     if (passes == nullptr) return false;
     const Data::DailyPassUserData* pass = passes->GetDailyPassUserData(type);
     const Data::DailyPassTierUserData* tier = passes->GetCurrentTierUserData(type);
@@ -207,7 +207,7 @@ void PlayAreaMenuController::OnAddEvents() {
                                RefreshBlacktopMenuMvc();
                            });
     }
-    if (auto* passes = App::NeedAs<App::AppManagerSlot::DailyPass, Application::Managers::ILobbyDailyPass>(
+    if (auto* passes = App::NeedAs<App::AppManagerSlot::DailyPass, Application::Managers::IDailyPass>(
             OWNER, "OnAddEvents"))
         _subscriptions.Add(passes->DailyPassUpdatedEvent(), this,
                            &PlayAreaMenuController::OnDailyPassUpdated);

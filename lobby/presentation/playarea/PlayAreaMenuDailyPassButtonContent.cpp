@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/IDailyPass.h"
 #include "app/Need.h"
-#include "lobby/application/ILobbyDailyPass.h"
 #include "lobby/application/data/DailyPassUserData.h"
 #include "lobby/presentation/playarea/PlayAreaMenuDailyPassButtonModel.h"
 #include "platform/widgets/Slider.h"
@@ -23,8 +23,8 @@ void PlayAreaMenuDailyPassButtonContent::InitData(Data::DailyPassType type,
     _totalCurrentValue = 0;
     _totalRequiredValue = 0;
     if (model == nullptr || model->TierUserData == nullptr) return;
-    const auto* passes = App::NeedAs<App::AppManagerSlot::DailyPass, Application::Managers::ILobbyDailyPass>(
-        owner, "InitData");
+    const auto* passes =
+        App::NeedAs<App::AppManagerSlot::DailyPass, Application::Managers::IDailyPass>(owner, "InitData");
     if (passes == nullptr) return;
     const int tierId = model->TierUserData->Id;
     _dailyPassTierConfigData = passes->GetTierConfigData(type, tierId);

@@ -4,7 +4,6 @@
 #include "app/Need.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/ILobbyBlacktop.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/profilebar/CoinBarUI.h"
@@ -17,6 +16,7 @@
 #include "lobby/presentation/profilebar/RingBarUI.h"
 #include "lobby/presentation/profilebar/WinStreakBarUI.h"
 #include "lobby/presentation/profilebar/XpBarUI.h"
+#include "matchmaking/application/IBlacktop.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/Facebook.h"
@@ -205,7 +205,7 @@ void ProfileBarUI::AddEvents() {
         _subscriptions.Add(_references.ConnectBar->OnBtnConnectClickedEvent, this,
                            &ProfileBarUI::OnConnectBarClicked);
     // The court info panel's entry animation hides the bar and brings it back.
-    if (auto* blacktop = App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::ILobbyBlacktop>(
+    if (auto* blacktop = App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::IBlacktop>(
             OWNER, "AddEvents")) {
         _subscriptions.Add(blacktop->BlacktopEntryAnimationHideProfileBarEvent(), this,
                            [this](Core::KEventSender, const Core::KEventArgs&) { HideProfileBarUI(); });

@@ -7,9 +7,9 @@
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
-#include "characters/application/data/CharacterData.h"
+#include "common/CharacterData.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/ILobbyCharacters.h"
+#include "lobby/application/ICharacters.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -60,8 +60,7 @@ void XpBarUI::InitSliders() {
 void XpBarUI::InitImages() {
     // The medium picture of the equipped character, emotion Idle.
     const auto* characters =
-        App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ILobbyCharacters>(OWNER,
-                                                                                             "InitImages");
+        App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICharacters>(OWNER, "InitImages");
     if (characters == nullptr) return;
     const Data::CharacterData* equipped = characters->EquippedCharacterData();
     const Data::CharacterConfigData* config = equipped != nullptr ? equipped->ConfigData() : nullptr;
@@ -80,9 +79,8 @@ void XpBarUI::AddEvents() {
         _subscriptions.Add(level->OnLevelIncreasedEvent, this, &XpBarUI::OnLevelIncreased);
     }
     // The avatar again when the equipped character changes.
-    if (auto* characters =
-            App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ILobbyCharacters>(OWNER,
-                                                                                                 "AddEvents"))
+    if (auto* characters = App::NeedAs<App::AppManagerSlot::Character, Application::Managers::ICharacters>(
+            OWNER, "AddEvents"))
         _subscriptions.Add(characters->UpdateEquippedCharacterSucceededEvent(), this,
                            &XpBarUI::OnEquippedCharacterUpdated);
 }

@@ -8,7 +8,7 @@
 #include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/data/CourtConfigDataRepository.h"
-#include "matchmaking/application/IMatchBlacktop.h"
+#include "matchmaking/application/IBlacktop.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
@@ -35,7 +35,7 @@ const Data::CourtRewardConfig* NormalRewards(const std::string& courtId, const c
 // The rewards of a Blacktop court (the first of that id), or nullptr (logged).
 const Data::CourtRewardConfig* BlacktopRewards(const std::string& courtId, const char* step) {
     // The configuration through the Blacktop manager; without it, the configuration's own skip line.
-    const auto* blacktop = App::FindAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>();
+    const auto* blacktop = App::FindAs<App::AppManagerSlot::Blacktop, Managers::IBlacktop>();
     const Data::BlacktopConfigData* config = blacktop != nullptr ? blacktop->ConfigData() : nullptr;
     if (config == nullptr) {
         Core::Missing(

@@ -12,7 +12,7 @@
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/data/CourtConfigDataRepository.h"
-#include "matchmaking/application/IMatchBlacktop.h"
+#include "matchmaking/application/IBlacktop.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
@@ -182,7 +182,7 @@ Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
         case MatchType::Blacktop:
             // The board resets with the period.
             if (const auto* blacktop =
-                    App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>(OWNER, step))
+                    App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IBlacktop>(OWNER, step))
                 return blacktop->GetBlacktopEndDate();
             return Platform::DateTime::UtcNow();
     }

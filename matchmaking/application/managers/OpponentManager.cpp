@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositorySlot.h"
+#include "app/ICards.h"
 #include "app/Need.h"
 #include "app/RepositorySlot.h"
 #include "characters/application/data/BallConfigDataRepository.h"
@@ -21,7 +22,6 @@
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
-#include "matchmaking/application/IMatchmakingCards.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/numeric/Saturating.h"
@@ -403,8 +403,7 @@ std::vector<Common::CardId> OpponentManager::GetRandomCardIdList(int count) {
             "[OpponentManager] - GetRandomCardIdList: no opponent was generated, no cards");
         return {};
     }
-    const IMatchmakingCards* cards =
-        App::NeedAs<App::AppManagerSlot::Card, IMatchmakingCards>(OWNER, "GetRandomCardIdList");
+    const ICards* cards = App::NeedAs<App::AppManagerSlot::Card, ICards>(OWNER, "GetRandomCardIdList");
     if (cards == nullptr) {
         return {};
     }

@@ -23,7 +23,7 @@
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/StatsManager.h"
-#include "matchmaking/application/IMatchBlacktop.h"
+#include "matchmaking/application/IBlacktop.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
@@ -106,13 +106,13 @@ void BlacktopMatchmakingModule::OnRequestGetMatchEndLeaderboardSucceeded() {
 const Data::BlacktopCourtConfigData* BlacktopMatchmakingModule::GetCourtData(
     const std::string& courtId) const {
     const auto* blacktop =
-        App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>(OWNER, "GetCourtData");
+        App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IBlacktop>(OWNER, "GetCourtData");
     return blacktop != nullptr ? blacktop->GetCourtConfigData(courtId) : nullptr;
 }
 
 bool BlacktopMatchmakingModule::AllowStartMatchmaking(const Data::BlacktopCourtConfigData& court) const {
     const auto* blacktop =
-        App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>(OWNER, "AllowStartMatchmaking");
+        App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IBlacktop>(OWNER, "AllowStartMatchmaking");
     const auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "AllowStartMatchmaking");
     if (blacktop == nullptr || level == nullptr) return false;
     return blacktop->IsBlacktopUnlocked() &&
@@ -153,7 +153,7 @@ void BlacktopMatchmakingModule::StartMatchmaking(const Data::BlacktopCourtConfig
 
     auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
     const int winStreak = stats != nullptr ? stats->Stats().RecentData.WinStreak : 0;
-    const auto* blacktop = App::FindAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>();
+    const auto* blacktop = App::FindAs<App::AppManagerSlot::Blacktop, Managers::IBlacktop>();
     const Data::BlacktopConfigData* config = blacktop != nullptr ? blacktop->ConfigData() : nullptr;
     if (auto* opponent = App::Need<App::AppManagerSlot::Opponent>(OWNER, "CreateOpponentInfo"))
         opponent->CreateOpponentInfo(court.Id, winStreak, config != nullptr ? config->UnlockLevel : 1);
@@ -297,7 +297,7 @@ void BlacktopMatchmakingModule::OnRequestSuccess_Blacktop_EndMatch(
                                          data.DidSeasonPassReset);
     // 7.
     // Merged by the Blacktop manager; unmerged, the repository's own skip line.
-    auto* blacktopUser = App::FindAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>();
+    auto* blacktopUser = App::FindAs<App::AppManagerSlot::Blacktop, Managers::IBlacktop>();
     if (blacktopUser == nullptr ||
         !blacktopUser->InjectBlacktopUserData(data.BlacktopUserData ? &*data.BlacktopUserData : nullptr))
         Core::Missing(OWNER, "InjectBlacktopUserData",
@@ -305,7 +305,7 @@ void BlacktopMatchmakingModule::OnRequestSuccess_Blacktop_EndMatch(
     // 8.
     const std::string playerId = Swishvale::Backend::PlayFabLoginDataStore::PlayFabId();
     if (auto* blacktop =
-            App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IMatchBlacktop>(OWNER, "UpdatePlayerRank")) {
+            App::NeedAs<App::AppManagerSlot::Blacktop, Managers::IBlacktop>(OWNER, "UpdatePlayerRank")) {
         for (const auto& row : data.Leaderboard) {
             if (row.PlayFabId != playerId || !_currentCourtConfigData) continue;
             blacktop->UpdatePlayerRank(_currentCourtConfigData->Id, row.Position);

@@ -5,6 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/ICards.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "app/TutorialHelper.h"
@@ -17,7 +18,6 @@
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
-#include "matchmaking/application/IMatchmakingCards.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
@@ -282,8 +282,8 @@ bool GameEndView::PlayerLevelledUp() const {
 }
 
 void GameEndView::GiveLevelUpGiftCards(int) {
-    auto* cards = App::NeedAs<App::AppManagerSlot::Card, Application::Managers::IMatchmakingCards>(
-        OWNER, "GiveLevelUpGiftCards");
+    auto* cards =
+        App::NeedAs<App::AppManagerSlot::Card, Application::Managers::ICards>(OWNER, "GiveLevelUpGiftCards");
     if (cards == nullptr) return;
     for (Common::CardId id : cards->GetListOfCardsEqualToPlayerLevel())
         cards->AddCardToPlayer(id, App::Config::LEVELUP_GIFT_CARD_AMOUNT);
@@ -293,7 +293,7 @@ void GameEndView::GiveLevelUpGiftCards(int) {
 
 LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
     LevelUpPopupPanels panels;
-    if (auto* cards = App::NeedAs<App::AppManagerSlot::Card, Application::Managers::IMatchmakingCards>(
+    if (auto* cards = App::NeedAs<App::AppManagerSlot::Card, Application::Managers::ICards>(
             OWNER, "GetLevelUpPopupPanels"))
         panels.AllowShowCard = !cards->GetListOfCardsEqualToPlayerLevel().empty();
     if (const auto* courts = App::Need<App::AppManagerSlot::Court>(OWNER, "GetLevelUpPopupPanels")) {

@@ -5,7 +5,7 @@
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "matchmaking/application/IMatchBlacktop.h"
+#include "matchmaking/application/IBlacktop.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/presentation/gameend/blacktop/GameEndScreenBlacktopPlayersContainerUI.h"
@@ -114,8 +114,8 @@ bool GameEndScreenBlacktopView::IsNextMatchAllowed(const Contracts::BlacktopCour
 
 bool GameEndScreenBlacktopView::AllowNextMatch() const {
     if (!_model || _model->CourtConfigData == nullptr) return false;
-    const auto* blacktop = App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::IMatchBlacktop>(
-        OWNER, "AllowNextMatch");
+    const auto* blacktop =
+        App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::IBlacktop>(OWNER, "AllowNextMatch");
     if (blacktop == nullptr) return false;
     const Data::BlacktopConfigData* config = blacktop->ConfigData();
     if (config == nullptr) return false;

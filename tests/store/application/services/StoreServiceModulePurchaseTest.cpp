@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ContainerTestSupport.h"
 #include "app/ServiceContainer.h"
 #include "app/launch/GameHarness.h"
 #include "backend/commands/CommandTestSupport.h"
@@ -123,6 +124,7 @@ protected:
         service->Store().ChangeBalance(Account(), code, amount);
     }
 
+    Tessaly::Testing::ContainerTestFolders folders;
     Swishvale::Testing::GameHarness harness{engine};
     RecordingStoreService store;
     StoreServiceModulePurchase* module = nullptr;

@@ -11,15 +11,19 @@ struct DailyPassTierConfigData;
 
 namespace Tessaly::Swishvale::Application::Managers {
 
-// What the lobby asks of the daily pass manager (`DailyPass` of the app manager container), in
-// the passes feature above it: each pass's record, its current tier and progress, and the
-// passes' state changes. Reached as `App::NeedAs<App::AppManagerSlot::DailyPass,
-// ILobbyDailyPass>`, which writes the one skip line naming "DailyPassManager" while the slot is
-// empty.
-class ILobbyDailyPass {
+// What the features below the passes ask of the daily pass manager (`DailyPass` of the app
+// manager container): the tier snapshot a match takes and clears (the match), and the passes'
+// records, tiers and progress and their renewal (the lobby's play area). They reach the slot's
+// manager as this interface, `App::NeedAs<App::AppManagerSlot::DailyPass, IDailyPass>(owner,
+// step)`, which writes the one skip line naming "DailyPassManager" while the slot is empty.
+class IDailyPass {
 public:
-    virtual ~ILobbyDailyPass() = default;
+    virtual ~IDailyPass() = default;
 
+    virtual void CacheTierUserDataBeforeTheMatch() = 0;
+    virtual void CacheTierConfigDataBeforeTheMatch() = 0;
+    virtual void ClearCacheTierUserDataBeforeTheMatch() = 0;
+    virtual void ClearCacheTierConfigDataBeforeTheMatch() = 0;
     // None where there is no such record.
     virtual Data::DailyPassUserData* GetDailyPassUserData(Data::DailyPassType type) const = 0;
     // The first tier not completed; the last when all are; none for a record without tiers.
