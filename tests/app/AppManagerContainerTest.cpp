@@ -430,7 +430,7 @@ TEST(AppManagerContainerSlotsTest, NeedFindsThePartOrNamesItInOneSkipLine) {
 // A layer below the store reaches the purchase manager as its interface: the same manager, and
 // Need's skip line while the slot is empty; the quiet form writes none.
 TEST(AppManagerContainerSlotsTest, NeedAsAnswersTheSlotsManagerAsItsInterface) {
-    using Application::Managers::IPurchases;
+    using Swishvale::Application::Managers::IPurchases;
     Platform::LogCapture log;
     Platform::Engine engine;
     auto* container = SceneObject::Create("AppManagerContainer")->AddBehaviour<AppManagerContainer>();
