@@ -21,6 +21,8 @@
 #include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/IBlacktopViews.h"
+#include "lobby/application/IFreeBoxBadge.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/MenuStateManager.h"
 #include "lobby/application/PlayerProfileManager.h"
@@ -192,5 +194,9 @@ template Application::Managers::IPurchases*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Purchase, Application::Managers::IPurchases>();
 template Application::Managers::IBoxOffers*
 SlotContainer<AppManagerSlot>::As<AppManagerSlot::Offer, Application::Managers::IBoxOffers>();
+template Application::Managers::IFreeBoxBadge*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Box, Application::Managers::IFreeBoxBadge>();
+template Application::Managers::IBlacktopViews*
+SlotContainer<AppManagerSlot>::As<AppManagerSlot::Blacktop, Application::Managers::IBlacktopViews>();
 
 }  // namespace Tessaly::Swishvale::App

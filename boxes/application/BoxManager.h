@@ -26,6 +26,7 @@
 #include "contracts/StartUnlockProcess.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/IFreeBoxBadge.h"
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
@@ -64,7 +65,7 @@ struct DurationManagerEntityCompletedEventArgs;
 // granted here, followed by the offer of one more for a rewarded advert.
 //
 // Main thread only.
-class BoxManager : public Core::Managers::KManager {
+class BoxManager : public Core::Managers::KManager, public IFreeBoxBadge {
 public:
     // Settings key of the free-box flag: 1 once the free box was set up on the backend.
     static constexpr const char* FREEBOX_INITIALIZED_PREFS_KEY = "FreeBoxInitialized";
@@ -194,7 +195,9 @@ public:
 
     // --- free box ---
     // IsFreeBoxInitialized and the period's EndDate is not after now (UTC).
-    bool IsFreeBoxAvailable() const;
+    bool IsFreeBoxAvailable() const override;
+    Core::KEventHandler<>& FreeBoxRefreshSucceededEvent() override { return OnFreeBoxRefreshSucceededEvent; }
+    Core::KEventHandler<>& FreeBoxRefreshFailedEvent() override { return OnFreeBoxRefreshFailedEvent; }
     // Asks the backend to renew the period (timed request with retries); opens the box on success.
     void RefreshFreeBoxTimer();
     // Rolls, reports, shows and grants one free box. The box of the period (false) queues the

@@ -8,6 +8,7 @@
 #include "events/application/data/BlacktopData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/IBlacktopViews.h"
 #include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -32,7 +33,7 @@ struct BlacktopCourtRewardData {
 // courts and tournaments and offers the previous period's rewards popup once per period. The
 // device grants no tournament reward; the backend pays the placements. `Blacktop` of the app
 // manager container. Main thread only.
-class BlacktopManager : public Core::Managers::KManager {
+class BlacktopManager : public Core::Managers::KManager, public IBlacktopViews {
 public:
     Core::KEventHandler<> OnBlacktopViewsVisibilityChangedEvent;
     Core::KEventHandler<> OnBlacktopInitializeRequestSucceededEvent;
@@ -45,7 +46,10 @@ public:
 
     // Set by the first merged initialize reply of the run; never cleared.
     bool IsBlacktopInitialized() const { return _isBlacktopInitialized; }
-    bool IsBlacktopViewsVisible() const { return _isBlacktopViewsVisible; }
+    bool IsBlacktopViewsVisible() const override { return _isBlacktopViewsVisible; }
+    Core::KEventHandler<>& BlacktopViewsVisibilityChangedEvent() override {
+        return OnBlacktopViewsVisibilityChangedEvent;
+    }
     bool IsBlacktopInitializeRequested() const { return _isBlacktopInitializeRequested; }
 
     // --- queries (the local state; court ids compare exactly, "first" is list order) ---
