@@ -195,7 +195,9 @@ public:
 
     // --- free box ---
     // IsFreeBoxInitialized and the period's EndDate is not after now (UTC).
-    bool IsFreeBoxAvailable() const;
+    bool IsFreeBoxAvailable() const override;
+    Core::KEventHandler<>& FreeBoxRefreshSucceededEvent() override { return OnFreeBoxRefreshSucceededEvent; }
+    Core::KEventHandler<>& FreeBoxRefreshFailedEvent() override { return OnFreeBoxRefreshFailedEvent; }
     // Asks the backend to renew the period (timed request with retries); opens the box on success.
     void RefreshFreeBoxTimer();
     // Rolls, reports, shows and grants one free box. The box of the period (false) queues the

@@ -5,6 +5,7 @@
 #include "app/Need.h"
 #include "cards/application/CardBurnManager.h"
 #include "cards/application/DezaZevorManager.h"
+#include "cards/presentation/CardFeatureButtonView.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerSlot.h"
 #include "lobby/application/LobbyMenu.h"
@@ -12,6 +13,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
@@ -37,6 +39,10 @@ void OpenFromHome(const char* owner, const char* step, CardsMenu feature) {
 }
 
 }  // namespace
+
+// The feature buttons on the Home tab's main screen, after its own.
+TESSALY_SCREEN_MENU(HomeMenuCardBurnButtonController, HomeMainScreen, 0);
+TESSALY_SCREEN_MENU(HomeMenuDezaZevorButtonController, HomeMainScreen, 1);
 
 void HomeMenuCardBurnButtonController::OnAddEvents() {
     if (HomeMenuCardBurnButtonView* view = View())

@@ -58,7 +58,10 @@ public:
 
     // Set by the first merged initialize reply of the run; never cleared.
     bool IsBlacktopInitialized() const override { return _isBlacktopInitialized; }
-    bool IsBlacktopViewsVisible() const { return _isBlacktopViewsVisible; }
+    bool IsBlacktopViewsVisible() const override { return _isBlacktopViewsVisible; }
+    Core::KEventHandler<>& BlacktopViewsVisibilityChangedEvent() override {
+        return OnBlacktopViewsVisibilityChangedEvent;
+    }
     bool IsBlacktopInitializeRequested() const { return _isBlacktopInitializeRequested; }
 
     // --- queries (the local state; court ids compare exactly, "first" is list order) ---

@@ -14,7 +14,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 // What the features below the events ask of the Blacktop manager (`Blacktop` of the app manager
 // container): its configuration, courts and tournaments, the rank and the player's record a
 // Blacktop match changes (the matchmaking), and its unlocking, start-up and entry animation
-// (the lobby's play area and profile bar). They reach the slot's manager as this interface,
+// (the lobby's play area, profile bar and menu bar). They reach the slot's manager as this interface,
 // `App::NeedAs<App::AppManagerSlot::Blacktop, IBlacktop>(owner, step)`, which writes the one
 // skip line naming "BlacktopManager" while the slot is empty.
 class IBlacktop {
@@ -47,6 +47,10 @@ public:
     virtual Core::KEventHandler<>& BlacktopInitializeRequestFailedEvent() = 0;
     virtual Core::KEventHandler<>& BlacktopEntryAnimationHideProfileBarEvent() = 0;
     virtual Core::KEventHandler<>& BlacktopEntryAnimationShowProfileBarEvent() = 0;
+    // Whether the Blacktop screens are up in the play area (the menu bar then shows its Home
+    // button), and when that changes.
+    virtual bool IsBlacktopViewsVisible() const = 0;
+    virtual Core::KEventHandler<>& BlacktopViewsVisibilityChangedEvent() = 0;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

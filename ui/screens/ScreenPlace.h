@@ -23,6 +23,9 @@ enum class ScreenPlace : std::uint8_t {
     LobbyTutorialLayer,
     // On the match screen's tutorial canvas.
     GameTutorialLayer,
+    // On the Home tab's main screen, after its own buttons: placed, shown, hidden and
+    // de-initialised after them, by order.
+    HomeMainScreen,
 };
 
 // Where a screen's template places a place's parts: the screen's root and the object the
@@ -45,6 +48,8 @@ constexpr const char* Name(ScreenPlace place) {
             return "LobbyTutorialLayer";
         case ScreenPlace::GameTutorialLayer:
             return "GameTutorialLayer";
+        case ScreenPlace::HomeMainScreen:
+            return "HomeMainScreen";
     }
     return "?";
 }

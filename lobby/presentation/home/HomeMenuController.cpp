@@ -8,7 +8,6 @@
 #include "boxes/presentation/area/BoxAreaController.h"
 #include "boxes/presentation/area/BoxAreaModel.h"
 #include "boxes/presentation/area/BoxAreaView.h"
-#include "cards/presentation/CardFeatureButtonController.h"
 #include "characters/application/CharacterManager.h"
 #include "characters/presentation/CharacterMenu.h"
 #include "characters/presentation/HomeMenuCharacterButton.h"
@@ -109,12 +108,12 @@ void HomeMenuController::InitializeInnerMVCs() {
     _rankingButtonController = factory.CreateController<Events::HomeMenuRankingButtonController>(
         factory.CreateModel<Events::HomeMenuRankingButtonModel>(),
         view != nullptr ? view->RankingButtonView() : nullptr);
-    _cardBurnButtonController = factory.CreateController<Cards::HomeMenuCardBurnButtonController>(
-        factory.CreateModel<Cards::HomeMenuCardBurnButtonModel>(),
-        view != nullptr ? view->CardBurnButtonView() : nullptr);
-    _dezaZevorButtonController = factory.CreateController<Cards::HomeMenuDezaZevorButtonController>(
-        factory.CreateModel<Cards::HomeMenuDezaZevorButtonModel>(),
-        view != nullptr ? view->DezaZevorButtonView() : nullptr);
+    // Made also without a view, as Home's own parts are.
+    for (const auto* declaration :
+         Tessaly::UI::ScreenPartRegistry::Declared().For(Tessaly::UI::ScreenPlace::HomeMainScreen))
+        if (declaration->MakeMenu != nullptr)
+            _mainScreenMenus.push_back(
+                declaration->MakeMenu(view != nullptr ? view->PlacedObject(*declaration) : nullptr));
     _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
         factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
     _leaderboardMenuController = factory.CreateController<Events::LeaderboardMenuController>(
@@ -143,8 +142,7 @@ void HomeMenuController::DeInitializeInnerMVCs() {
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->DeInit();
     if (_eventsButtonController) _eventsButtonController->DeInit();
     if (_rankingButtonController) _rankingButtonController->DeInit();
-    if (_cardBurnButtonController) _cardBurnButtonController->DeInit();
-    if (_dezaZevorButtonController) _dezaZevorButtonController->DeInit();
+    for (const auto& menu : _mainScreenMenus) menu->DeInit();
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
     if (_leaderboardMenuController) _leaderboardMenuController->DeInit();
     if (_seasonPassMenuController) _seasonPassMenuController->DeInit();
@@ -197,8 +195,7 @@ void HomeMenuController::HideInnerMVCs(bool mainContainer) {
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->Hide();
     if (_eventsButtonController) _eventsButtonController->Hide();
     if (_rankingButtonController) _rankingButtonController->Hide();
-    if (_cardBurnButtonController) _cardBurnButtonController->Hide();
-    if (_dezaZevorButtonController) _dezaZevorButtonController->Hide();
+    for (const auto& menu : _mainScreenMenus) menu->Hide();
     if (mainContainer) {
         HomeMenuView* view = View();
         if (Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr)
@@ -259,8 +256,7 @@ void HomeMenuController::ShowMainScreen() {
         _dailyRewardsButtonController->Show();
     if (_eventsButtonController) _eventsButtonController->Show();
     if (_rankingButtonController) _rankingButtonController->Show();
-    if (_cardBurnButtonController) _cardBurnButtonController->Show();
-    if (_dezaZevorButtonController) _dezaZevorButtonController->Show();
+    for (const auto& menu : _mainScreenMenus) menu->Show();
 }
 
 void HomeMenuController::OnSeasonPassBtnActivateClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/core/KController.h"
 #include "framework/core/KEventHandler.h"
@@ -9,6 +10,8 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
+#include "ui/screens/IScreenPart.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 class NoAdsManager;
@@ -19,10 +22,6 @@ namespace Tessaly::Swishvale::Passes {
 class HomeMenuSeasonPassButtonController;
 class SeasonPassMenuController;
 }  // namespace Tessaly::Swishvale::Passes
-namespace Tessaly::Swishvale::Cards {
-class HomeMenuCardBurnButtonController;
-class HomeMenuDezaZevorButtonController;
-}  // namespace Tessaly::Swishvale::Cards
 namespace Tessaly::Swishvale::FreeTV {
 class HomeMenuDailyRewardsButtonController;
 }
@@ -46,10 +45,11 @@ class HomeMenuCharacterButtonController;
 // The Home tab: shows exactly the screen the lobby's HomeMenu names, on every show and every
 // change of it: Main the main screen, PlayArea the play-area menu, Leaderboard the
 // leaderboard menu, SeasonPass the season-pass menu, Events the events screen (which follows
-// its own sub-screen), Character the characters menu. It makes its fourteen inner triplets
-// (box area; season-pass, offer, character, daily-rewards, events, ranking, card-burn and
-// DezaZevor buttons; play area; leaderboard, season-pass, character and events menus) once,
-// when it is initialised.
+// its own sub-screen), Character the characters menu. It makes its inner triplets (box area;
+// season-pass, offer, character, daily-rewards, events and ranking buttons, then the menus
+// declared for the main screen (the card-burn and DezaZevor buttons); play area; leaderboard,
+// season-pass, character and events menus) once, when it is initialised; a declared menu's
+// controller is made over the view the template placed for it.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
     HomeMenuController();
@@ -65,12 +65,6 @@ public:
     }
     Passes::HomeMenuSeasonPassButtonController* SeasonPassButtonController() const {
         return _seasonPassButtonController.get();
-    }
-    Cards::HomeMenuCardBurnButtonController* CardBurnButtonController() const {
-        return _cardBurnButtonController.get();
-    }
-    Cards::HomeMenuDezaZevorButtonController* DezaZevorButtonController() const {
-        return _dezaZevorButtonController.get();
     }
     FreeTV::HomeMenuDailyRewardsButtonController* DailyRewardsButtonController() const {
         return _dailyRewardsButtonController.get();
@@ -133,8 +127,8 @@ private:
     std::unique_ptr<Presentation::HomeMenuCharacterButtonController> _characterButtonController;
     std::unique_ptr<Passes::HomeMenuSeasonPassButtonController> _seasonPassButtonController;
     std::unique_ptr<FreeTV::HomeMenuDailyRewardsButtonController> _dailyRewardsButtonController;
-    std::unique_ptr<Cards::HomeMenuCardBurnButtonController> _cardBurnButtonController;
-    std::unique_ptr<Cards::HomeMenuDezaZevorButtonController> _dezaZevorButtonController;
+    // The menus declared for the main screen, by order.
+    std::vector<std::unique_ptr<Tessaly::UI::IScreenMenu>> _mainScreenMenus;
     std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
     std::unique_ptr<Presentation::CharacterMenuController> _characterMenuController;
     std::unique_ptr<Events::HomeMenuRankingButtonController> _rankingButtonController;

@@ -1,7 +1,6 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 
 #include "boxes/presentation/area/BoxAreaView.h"
-#include "cards/presentation/CardFeatureButtonView.h"
 #include "characters/presentation/CharacterMenu.h"
 #include "characters/presentation/HomeMenuCharacterButton.h"
 #include "events/presentation/eventsmenu/EventsMenuButtonViews.h"
@@ -29,8 +28,6 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _offerButtonView = r.OfferButtonView;
     _seasonPassButtonView = r.SeasonPassButtonView;
     _characterButtonView = r.CharacterButtonView;
-    _cardBurnButtonView = r.CardBurnButtonView;
-    _dezaZevorButtonView = r.DezaZevorButtonView;
     _dailyRewardsButtonView = r.DailyRewardsButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
     _characterMenuView = r.CharacterMenuView;
@@ -39,6 +36,14 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _seasonPassMenuView = r.SeasonPassMenuView;
     _rankingButtonView = r.RankingButtonView;
     _leaderboardMenuView = r.LeaderboardMenuView;
+    _parts = r.Parts;
+}
+
+Platform::SceneObject* HomeMenuView::PlacedObject(
+    const Tessaly::UI::ScreenPartRegistry::Declaration& declaration) const {
+    for (const auto& part : _parts)
+        if (part.Declared == &declaration) return part.Object.Get();
+    return nullptr;
 }
 
 void HomeMenuView::OnLockedBtnClicked(const std::string& btnName) {

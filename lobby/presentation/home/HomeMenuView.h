@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
 #include "lobby/presentation/home/HomeMenuModel.h"
 #include "platform/core/Lifetime.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -15,11 +17,6 @@ namespace Tessaly::Swishvale::Passes {
 class HomeMenuSeasonPassButtonView;
 class SeasonPassMenuView;
 }  // namespace Tessaly::Swishvale::Passes
-
-namespace Tessaly::Swishvale::Cards {
-class HomeMenuCardBurnButtonView;
-class HomeMenuDezaZevorButtonView;
-}  // namespace Tessaly::Swishvale::Cards
 
 namespace Tessaly::Swishvale::FreeTV {
 class HomeMenuDailyRewardsButtonView;
@@ -48,7 +45,7 @@ class HomeMenuCharacterButtonView;
 // ("HomeMenuDailyRewardsButtonView") left of the box slots, the ranking button
 // ("HomeMenuRankingButtonView") right of them, the events button ("HomeMenuEventsButtonView")
 // above the ranking button, the character button ("HomeMenuCharacterButtonView") in the upper
-// left corner) and the sub-screens its controller shows one at a time: the play area
+// left corner, then the buttons other features declare for it: the card features') and the sub-screens its controller shows one at a time: the play area
 // ("PlayAreaMenuView"), the characters menu ("CharacterMenuView"), the events screen
 // ("EventsMenuView", which holds the event and daily pass menus), the season pass menu
 // ("SeasonPassMenuView") and the leaderboard menu ("LeaderboardMenuView"). Its own show, hide
@@ -65,8 +62,6 @@ public:
         Presentation::HomeMenuCharacterButtonView* CharacterButtonView = nullptr;
         Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView = nullptr;
         FreeTV::HomeMenuDailyRewardsButtonView* DailyRewardsButtonView = nullptr;
-        Cards::HomeMenuCardBurnButtonView* CardBurnButtonView = nullptr;
-        Cards::HomeMenuDezaZevorButtonView* DezaZevorButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
         Presentation::CharacterMenuView* CharacterMenuView = nullptr;
         Events::HomeMenuEventsButtonView* EventsButtonView = nullptr;
@@ -74,6 +69,8 @@ public:
         Passes::SeasonPassMenuView* SeasonPassMenuView = nullptr;
         Events::HomeMenuRankingButtonView* RankingButtonView = nullptr;
         Events::LeaderboardMenuView* LeaderboardMenuView = nullptr;
+        // The parts declared for the main screen, as placed.
+        std::vector<Tessaly::UI::ScreenPartRegistry::PlacedPart> Parts;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
@@ -85,8 +82,6 @@ public:
     Presentation::HomeMenuCharacterButtonView* CharacterButtonView() const {
         return _characterButtonView.Get();
     }
-    Cards::HomeMenuCardBurnButtonView* CardBurnButtonView() const { return _cardBurnButtonView.Get(); }
-    Cards::HomeMenuDezaZevorButtonView* DezaZevorButtonView() const { return _dezaZevorButtonView.Get(); }
     FreeTV::HomeMenuDailyRewardsButtonView* DailyRewardsButtonView() const {
         return _dailyRewardsButtonView.Get();
     }
@@ -97,6 +92,9 @@ public:
     Passes::SeasonPassMenuView* SeasonPassMenuView() const { return _seasonPassMenuView.Get(); }
     Events::HomeMenuRankingButtonView* RankingButtonView() const { return _rankingButtonView.Get(); }
     Events::LeaderboardMenuView* LeaderboardMenuView() const { return _leaderboardMenuView.Get(); }
+    // The object placed for a part declared for Home; nullptr when none was placed.
+    Platform::SceneObject* PlacedObject(
+        const Tessaly::UI::ScreenPartRegistry::Declaration& declaration) const;
 
     // For home-screen buttons that are not tappable yet: only "Menu_Button_Click" with the
     // button's name.
@@ -114,8 +112,6 @@ private:
     Platform::Weak<Lobby::HomeMenuOfferButtonView> _offerButtonView;
     Platform::Weak<Passes::HomeMenuSeasonPassButtonView> _seasonPassButtonView;
     Platform::Weak<Presentation::HomeMenuCharacterButtonView> _characterButtonView;
-    Platform::Weak<Cards::HomeMenuCardBurnButtonView> _cardBurnButtonView;
-    Platform::Weak<Cards::HomeMenuDezaZevorButtonView> _dezaZevorButtonView;
     Platform::Weak<FreeTV::HomeMenuDailyRewardsButtonView> _dailyRewardsButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
     Platform::Weak<Presentation::CharacterMenuView> _characterMenuView;
@@ -124,6 +120,7 @@ private:
     Platform::Weak<Passes::SeasonPassMenuView> _seasonPassMenuView;
     Platform::Weak<Events::HomeMenuRankingButtonView> _rankingButtonView;
     Platform::Weak<Events::LeaderboardMenuView> _leaderboardMenuView;
+    std::vector<Tessaly::UI::ScreenPartRegistry::PlacedPart> _parts;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

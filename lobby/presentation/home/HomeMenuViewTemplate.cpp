@@ -1,7 +1,6 @@
 #include <string>
 
 #include "boxes/presentation/area/BoxAreaView.h"
-#include "cards/presentation/CardFeatureButtonView.h"
 #include "characters/presentation/CharacterMenu.h"
 #include "characters/presentation/HomeMenuCharacterButton.h"
 #include "events/presentation/eventsmenu/EventsMenuButtonViews.h"
@@ -19,6 +18,7 @@
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 #include "ui/mvc/MvcFactory.h"
+#include "ui/screens/ScreenPartRegistry.h"
 
 // The Home tab on the lobby's 1920 x 1080 canvas: the backdrop behind all of Home's screens
 // (a night sky darkening towards the floor, the top of a centre circle showing at the bottom),
@@ -90,10 +90,9 @@ void BuildHomeMenuView(SceneObject& root) {
     if (r.RankingButtonView) r.RankingButtonView->Object().SetActive(false);
     r.EventsButtonView = Mvc::MvcFactory::Instance().PlaceView<Events::HomeMenuEventsButtonView>(main);
     if (r.EventsButtonView) r.EventsButtonView->Object().SetActive(false);
-    r.CardBurnButtonView = Mvc::MvcFactory::Instance().PlaceView<Cards::HomeMenuCardBurnButtonView>(main);
-    if (r.CardBurnButtonView) r.CardBurnButtonView->Object().SetActive(false);
-    r.DezaZevorButtonView = Mvc::MvcFactory::Instance().PlaceView<Cards::HomeMenuDezaZevorButtonView>(main);
-    if (r.DezaZevorButtonView) r.DezaZevorButtonView->Object().SetActive(false);
+    // The other features' buttons (the card features'), hidden.
+    r.Parts = Tessaly::UI::ScreenPartRegistry::Declared().PlaceAll({root, main},
+                                                                   Tessaly::UI::ScreenPlace::HomeMainScreen);
     main.SetActive(false);
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);

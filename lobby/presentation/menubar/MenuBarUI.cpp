@@ -12,13 +12,13 @@
 #include "app/ServiceContainer.h"
 #include "app/TutorialHelper.h"
 #include "app/timing/DurationManager.h"
-#include "boxes/application/BoxManager.h"
-#include "events/application/BlacktopManager.h"
 #include "freetv/application/FreeTVRewardManager.h"
+#include "lobby/application/ILobbyBoxes.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/MenuStateManager.h"
 #include "lobby/application/data/MenuStateInfoData.h"
+#include "matchmaking/application/IBlacktop.h"
 #include "passes/application/TasksManager.h"
 #include "passes/application/TasksPopupData.h"
 #include "passes/application/data/TasksDataRepository.h"
@@ -141,7 +141,8 @@ bool MenuBarUI::IsBarHidden() const {
                     if (lobby.PlayAreaMenu() != PlayAreaMenu::Blacktop) return false;
                     // No Blacktop views without the manager.
                     if (const auto* blacktop =
-                            App::Need<App::AppManagerSlot::Blacktop>(OWNER, "InitMenuButtonState"))
+                            App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::IBlacktop>(
+                                OWNER, "InitMenuButtonState"))
                         return blacktop->IsBlacktopViewsVisible();
                     return false;
                 default:
@@ -238,7 +239,8 @@ void MenuBarUI::SetButtonVisibility() {
 }
 
 void MenuBarUI::InitShopButtonFreeIndicatorState() {
-    const auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "InitShopButtonFreeIndicatorState");
+    const auto* boxes = App::NeedAs<App::AppManagerSlot::Box, Application::Managers::ILobbyBoxes>(
+        OWNER, "InitShopButtonFreeIndicatorState");
     // The free box is taken in the store: the badge waits for the store to be ready.
     const bool available = boxes != nullptr && boxes->IsFreeBoxAvailable();
     SetActive(_references.GoShopFreeIndicatorContainer, available && IsStoreInitialized());
@@ -339,9 +341,10 @@ void MenuBarUI::AddEvents() {
         _subscriptions.Add(lobby->OnPlayAreaMenuChangedEvent, this, &MenuBarUI::OnPlayAreaMenuChanged);
         _subscriptions.Add(lobby->OnEventsMenuChangedEvent, this, &MenuBarUI::OnEventsMenuChanged);
     }
-    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "AddEvents")) {
-        _subscriptions.Add(boxes->OnFreeBoxRefreshSucceededEvent, this, &MenuBarUI::OnFreeBoxRefreshed);
-        _subscriptions.Add(boxes->OnFreeBoxRefreshFailedEvent, this, &MenuBarUI::OnFreeBoxRefreshed);
+    if (auto* boxes =
+            App::NeedAs<App::AppManagerSlot::Box, Application::Managers::ILobbyBoxes>(OWNER, "AddEvents")) {
+        _subscriptions.Add(boxes->FreeBoxRefreshSucceededEvent(), this, &MenuBarUI::OnFreeBoxRefreshed);
+        _subscriptions.Add(boxes->FreeBoxRefreshFailedEvent(), this, &MenuBarUI::OnFreeBoxRefreshed);
     }
     if (auto* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "AddEvents"))
         _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
@@ -368,8 +371,9 @@ void MenuBarUI::AddEvents() {
         _subscriptions.Add(freeTv->OnGiveFreeTVBoxRewardDataSuccessEvent, this, recount);
         _subscriptions.Add(freeTv->OnGiveFreeTVCharacterCardPackRewardDataSuccessEvent, this, recount);
     }
-    if (auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "AddEvents"))
-        _subscriptions.Add(blacktop->OnBlacktopViewsVisibilityChangedEvent, this,
+    if (auto* blacktop =
+            App::NeedAs<App::AppManagerSlot::Blacktop, Application::Managers::IBlacktop>(OWNER, "AddEvents"))
+        _subscriptions.Add(blacktop->BlacktopViewsVisibilityChangedEvent(), this,
                            [this](Core::KEventSender, const Core::KEventArgs&) { InitMenuButtonState(); });
     // The Cards new flag.
     if (auto* menuState = App::Need<App::AppManagerSlot::MenuState>(OWNER, "AddEvents"))
@@ -397,7 +401,7 @@ void MenuBarUI::OnFreeBoxRefreshed(Core::KEventSender, const Core::KEventArgs&) 
 void MenuBarUI::OnDurationManagerTimerTicked(Core::KEventSender, const Core::KEventArgs&) {
     // Each second only while the badge waits for a free box that is already there (its
     // period ended between two renewals).
-    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    const auto* boxes = App::FindAs<App::AppManagerSlot::Box, Application::Managers::ILobbyBoxes>();
     const Platform::SceneObject* badge = _references.GoShopFreeIndicatorContainer;
     if (boxes != nullptr && boxes->IsFreeBoxAvailable() && badge != nullptr && !badge->ActiveSelf())
         InitShopButtonFreeIndicatorState();

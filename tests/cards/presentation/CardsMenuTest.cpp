@@ -107,8 +107,9 @@ protected:
                     : Cards().DezaZevorButtonView()->References();
     }
     static Cards::CardFeatureButtonViewBase::SceneReferences HomeButton(bool burn) {
-        return burn ? View().HomeMenuView()->CardBurnButtonView()->References()
-                    : View().HomeMenuView()->DezaZevorButtonView()->References();
+        const Platform::SceneObject& main = *View().HomeMenuView()->MainContainer();
+        return burn ? UI::ScreenPartRegistry::Placed<Cards::HomeMenuCardBurnButtonView>(main)->References()
+                    : UI::ScreenPartRegistry::Placed<Cards::HomeMenuDezaZevorButtonView>(main)->References();
     }
     static bool LockedLook(const Cards::CardFeatureButtonViewBase::SceneReferences& r) {
         for (const Platform::Image* image :

@@ -15,6 +15,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "game/presentation/GameView.h"
 #include "lobby/presentation/LobbyView.h"
+#include "lobby/presentation/home/HomeMenuView.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
@@ -221,8 +222,8 @@ std::vector<std::string> Names(ScreenPlace place) {
     return Parts(ScreenPartRegistry::Declared().For(place));
 }
 
-// The game's own declarations, made as its libraries loaded, and where the lobby's and the
-// match's templates put them among their own objects.
+// The game's own declarations, made as its libraries loaded, and where the lobby's, the Home
+// tab's and the match's templates put them among their own objects.
 TEST_F(ScreenPartRegistryTest, TheLobbyAndTheMatchPlaceExactlyTheirDeclaredPartsWhereTheyBelong) {
     EXPECT_EQ(Names(ScreenPlace::LobbyTabs),
               (std::vector<std::string>{"CardsMenuController@4", "FreeTvMenuController@5"}));
@@ -232,6 +233,9 @@ TEST_F(ScreenPartRegistryTest, TheLobbyAndTheMatchPlaceExactlyTheirDeclaredParts
     const std::vector<std::string> tutorial{"TutorialArea@0", "TutorialUIContainer@1"};
     EXPECT_EQ(Names(ScreenPlace::LobbyTutorialLayer), tutorial);
     EXPECT_EQ(Names(ScreenPlace::GameTutorialLayer), tutorial);
+    EXPECT_EQ(Names(ScreenPlace::HomeMainScreen),
+              (std::vector<std::string>{"HomeMenuCardBurnButtonController@0",
+                                        "HomeMenuDezaZevorButtonController@1"}));
 
     const struct {
         const Mvc::KViewTemplate& screen;
@@ -251,6 +255,11 @@ TEST_F(ScreenPartRegistryTest, TheLobbyAndTheMatchPlaceExactlyTheirDeclaredParts
          {"PopupArea", "PopupContainer", "TutorialRewardFlight", "OverlayArea"}},
         {Swishvale::Lobby::LobbyView::TEMPLATE, "TutorialCanvas", {"TutorialArea", "TutorialUIContainer"}},
         {Swishvale::Game::GameView::TEMPLATE, "TutorialCanvas", {"TutorialArea", "TutorialUIContainer"}},
+        {Swishvale::Lobby::HomeMenuView::TEMPLATE,
+         "MainContainer",
+         {"Logo", "BoxAreaView", "HomeMenuOfferButtonView", "HomeMenuSeasonPassButtonView",
+          "HomeMenuCharacterButtonView", "HomeMenuDailyRewardsButtonView", "HomeMenuRankingButtonView",
+          "HomeMenuEventsButtonView", "HomeMenuCardBurnButtonView", "HomeMenuDezaZevorButtonView"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen.Name + "/" + c.parent);
