@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ContainerTestSupport.h"
 #include "app/ServiceContainer.h"
-#include "app/launch/GameHarness.h"
 #include "backend/commands/CommandTestSupport.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "framework/store/KStoreService.h"
@@ -14,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/playfab/BackendCallNames.h"
 #include "platform/playfab/BackendClient.h"
+#include "platform/scene/SceneObject.h"
 #include "store/application/services/StoreServiceModulePurchase.h"
 
 // The purchase module's two roads against the local backend over the shipped catalogue: real
@@ -87,8 +86,8 @@ class StoreServiceModulePurchaseTest : public Infrastructure::Backend::Testing::
 protected:
     void SetUp() override {
         CommandTest::SetUp();
-        harness.LoadBare();
-        harness.Services().SetSceneServices(nullptr, timers, nullptr);
+        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
+        object->AddBehaviour<App::ServiceContainer>()->SetSceneServices(nullptr, timers, nullptr);
 
         Client::PlayFabDataStore::GoldProducts = {
             Product<Client::GoldStoreProductData>("gold_pack_1", "GM", 50)};
@@ -124,8 +123,6 @@ protected:
         service->Store().ChangeBalance(Account(), code, amount);
     }
 
-    Tessaly::Testing::ContainerTestFolders folders;
-    Swishvale::Testing::GameHarness harness{engine};
     RecordingStoreService store;
     StoreServiceModulePurchase* module = nullptr;
 };
