@@ -34,6 +34,8 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/screens/ScreenPartRegistry.h"
+#include "ui/screens/ScreenPlace.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
@@ -82,7 +84,10 @@ protected:
 
         SceneObject* canvas = SceneObject::Create("TutorialCanvas");
         Screen::Canvas(*canvas, "Tutorial", 90);
-        overlay = TutorialOverlayLayout::Build(*canvas);
+        // Placed as the lobby's template places the tutorial's layer.
+        UI::ScreenPartRegistry::Declared().PlaceAll({*canvas, *canvas}, UI::ScreenPlace::LobbyTutorialLayer);
+        overlay.Area = UI::ScreenPartRegistry::Placed<TutorialArea>(*canvas);
+        overlay.UIContainer = UI::ScreenPartRegistry::Placed<TutorialUIContainer>(*canvas);
         engine.Tick(FRAME);
         overlay.Area->Init();
         overlay.UIContainer->Init();
@@ -93,7 +98,10 @@ protected:
     }
 
     Data::TutorialData& Progress() {
-        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
+        return App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Tutorial>()
+            ->DataCollection()
+            ->TutorialData;
     }
     TutorialUIContainer& Ui() const { return *overlay.UIContainer; }
     bool BlockerUp() const { return overlay.Area->ClickBlocker()->ActiveSelf(); }
@@ -167,7 +175,10 @@ protected:
     TutorialManager* tutorial = nullptr;
     UI::Controls::KButton* play = nullptr;
     UI::Controls::KButton* other = nullptr;
-    TutorialOverlayLayout::Overlay overlay;
+    struct {
+        TutorialArea* Area = nullptr;
+        TutorialUIContainer* UIContainer = nullptr;
+    } overlay;
 };
 
 void ExpectNear(DrawRect actual, DrawRect expected) {

@@ -130,13 +130,6 @@ TutorialUIContainer* BuildUIContainer(SceneObject& canvas) {
 
 }  // namespace
 
-TutorialOverlayLayout::Overlay TutorialOverlayLayout::Build(SceneObject& canvas) {
-    Overlay overlay;
-    overlay.Area = BuildArea(canvas);
-    overlay.UIContainer = BuildUIContainer(canvas);
-    return overlay;
-}
-
 TutorialArea* TutorialOverlayLayout::PlaceArea(const UI::ScreenSite& site) {
     return BuildArea(site.Parent);
 }

@@ -23,16 +23,10 @@ class TutorialUIContainer;
 //     Arrow                                   ImgArrow, bobbing above the target
 class TutorialOverlayLayout {
 public:
-    struct Overlay {
-        TutorialArea* Area = nullptr;
-        TutorialUIContainer* UIContainer = nullptr;
-    };
-
     static constexpr const char* TUTORIAL_AREA = "TutorialArea";
     static constexpr const char* TUTORIAL_UI_CONTAINER = "TutorialUIContainer";
     static constexpr const char* BTN_TUTORIAL = "BtnTutorial";
 
-    static Overlay Build(Platform::SceneObject& canvas);
     // Each of the two on the site's canvas, as a scene's template places them.
     static TutorialArea* PlaceArea(const UI::ScreenSite& site);
     static TutorialUIContainer* PlaceUIContainer(const UI::ScreenSite& site);
